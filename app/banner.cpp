@@ -1,0 +1,59 @@
+#include "banner.h"
+
+#include <common/emblem.h>
+#include <common/hint.h>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace app {
+namespace {
+
+constexpr int kPictureWidth = 737;
+
+QLabel* bannerLabel(const QString& text, const char* look, const QString& hint, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    pages::setLook(label, look);
+    pages::setHint(label, hint);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+Banner::Banner(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName("Panel1");
+    setFixedHeight(kHeight);
+    bannerLabel("Tolvane 2.1", "bannerTitle", "Tolvane 2.1", this)->move(14, 6);
+    bannerLabel("Server configuration for Call of Duty 2 dedicated servers", "banner",
+                "Tolvane by Halvery", this)
+        ->move(16, 34);
+    auto* emblem =
+        new pages::Emblem(kHeight, "This version of Tolvane now works on Call of Duty 2!!", this);
+    emblem->setObjectName("emblem");
+    emblem->move(kPictureWidth - 2, 0);
+}
+
+void Banner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x2f, 0x31, 0x22));
+    const QRect picture(0, 0, kPictureWidth, height());
+    QLinearGradient sky(picture.topLeft(), picture.topRight());
+    sky.setColorAt(0.0, QColor(0x3d, 0x41, 0x26));
+    sky.setColorAt(0.55, QColor(0x6b, 0x6a, 0x3e));
+    sky.setColorAt(1.0, QColor(0x2f, 0x31, 0x22));
+    painter.fillRect(picture, sky);
+    // A faint skyline of ruins, to give the band some depth behind the title.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 60));
+    const int ruins[][3] = {{300, 22, 30}, {340, 14, 18}, {365, 28, 40}, {420, 18, 25},
+                            {455, 30, 16}, {480, 10, 34}, {530, 24, 22}, {560, 16, 44},
+                            {615, 26, 20}, {645, 12, 30}, {685, 20, 26}};
+    for (const auto& ruin : ruins)
+        painter.drawRect(ruin[0], height() - ruin[2], ruin[1], ruin[2]);
+    painter.fillRect(QRect(0, height() - 2, width(), 2), QColor(0xd8, 0xc8, 0x8a));
+}
+
+} // namespace app

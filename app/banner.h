@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+namespace app {
+
+// The band across the top of the main window: the program's name on a painted picture, and
+// the emblem at the right end.
+class Banner : public QWidget {
+public:
+    explicit Banner(QWidget* parent);
+
+    static constexpr int kHeight = 57;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace app

@@ -1,0 +1,12 @@
+#include "main_window.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    app::initApplication(application);
+    app::MainWindow window;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,209 @@
+#include "main_window.h"
+
+#include "banner.h"
+
+#include <cfg_generator.h>
+#include <common/header_strip.h>
+#include <common/hint.h>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <server_info/server_info_page.h>
+#include <upcoming/empty_page.h>
+#include <upcoming/upcoming_pages.h>
+
+namespace app {
+namespace {
+
+constexpr QSize kClientSize{792, 566};
+constexpr int kStatusBarHeight = 19;
+constexpr QRect kTabsGeometry{4, 72, 787, 401};
+constexpr QSize kFooterButton{75, 25};
+constexpr int kFooterButtonTop = 500;
+
+const pages::PageInfo kEditorPageInfo{
+    .sheetName = "TabSheet8",
+    .tabCaption = "Editor",
+    .stripTitle = "• Your CFG",
+    .stripHint = "Your CFG: This is your cfg, you may edit it and the save.",
+    .emblemHint = {},
+};
+
+QPushButton* footerButton(const QString& name, const QString& caption, const QString& hint,
+                          int left, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    pages::setHint(button, hint);
+    button->setGeometry(QRect(QPoint(left, kFooterButtonTop), kFooterButton));
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName("Form1");
+    setWindowTitle("Call of Duty 2 - Tolvane 2.1");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* central = new QWidget(this);
+    central->setFixedSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
+    setCentralWidget(central);
+    new Banner(central);
+    central->findChild<Banner*>()->setGeometry(0, 0, kClientSize.width(), Banner::kHeight);
+
+    m_tabs = new QTabWidget(central);
+    m_tabs->setObjectName("tabs");
+    m_tabs->setGeometry(kTabsGeometry);
+    m_tabs->setUsesScrollButtons(false);
+    buildPages();
+    buildFooter(central);
+    buildMenu();
+
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->setFixedHeight(kStatusBarHeight);
+    statusBar()->setSizeGripEnabled(false);
+    // The window keeps the size of its contents: it cannot be resized or maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    enterEditing();
+}
+
+void MainWindow::buildMenu() {
+    menuBar()->setObjectName("MainMenu1");
+    QMenu* file = menuBar()->addMenu("File");
+    file->setObjectName("File1");
+    m_menuSave = file->addAction("Save");
+    m_menuSave->setObjectName("menuSave");
+    m_menuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator()->setObjectName("N1");
+    QAction* exit = file->addAction("Exit");
+    exit->setObjectName("Exit1");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::buildPages() {
+    m_pages.append(new pages::ServerInfoPage(m_tabs));
+    for (const pages::PageInfo& info : pages::upcomingPageInfos())
+        m_pages.append(new pages::EmptyPage(info, m_tabs));
+    for (pages::SettingsPage* page : std::as_const(m_pages))
+        m_tabs->addTab(page, page->info().tabCaption);
+    m_tabs->addTab(buildEditorPage(), kEditorPageInfo.tabCaption);
+}
+
+QWidget* MainWindow::buildEditorPage() {
+    auto* page = new QWidget(m_tabs);
+    page->setObjectName(kEditorPageInfo.sheetName);
+    pages::setLook(page, "editorPage");
+    new pages::HeaderStrip(kEditorPageInfo, pages::HeaderStrip::Tone::White, page);
+    m_editor = new QPlainTextEdit(page);
+    m_editor->setObjectName("Editor");
+    m_editor->setGeometry(8, 48, 769, 241);
+    m_editor->setFrameShape(QFrame::NoFrame);
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pages::setHint(m_editor, "You may modify your cfg here...");
+    return page;
+}
+
+void MainWindow::buildFooter(QWidget* central) {
+    const int top = kTabsGeometry.bottom() + 1;
+    auto* maker = new QLabel("Halvery", central);
+    maker->setObjectName("Label10");
+    pages::setHint(maker, "Tolvane is made by Halvery.");
+    maker->adjustSize();
+    maker->move(10, kFooterButtonTop + 6);
+
+    auto* group = new QGroupBox("CFG Configuration", central);
+    group->setObjectName("RzGroupBox1");
+    group->setGeometry(150, top + 4, 330, 46);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(10, 12, 10, 6);
+    m_chkSlashes = new QCheckBox("Check this if you want to add slashes to organize.", group);
+    m_chkSlashes->setObjectName("chkSlashes");
+    m_chkSlashes->setChecked(true);
+    pages::setHint(m_chkSlashes, "Add '//Comment' to the cfg to organize.");
+    groupLayout->addWidget(m_chkSlashes);
+
+    const int sharedLeft = kClientSize.width() - kFooterButton.width() - 9;
+    m_btnSave = footerButton("btnSave", "Save CFG", "Save the cfg to hard drive.",
+                             sharedLeft - kFooterButton.width() - 6, central);
+    // "Create!" and "Recreate!" share one place; exactly one of them is shown.
+    m_btnFinish = footerButton("btnFinish", "Create!", "Create the CFG.", sharedLeft, central);
+    m_btnRec = footerButton(
+        "btnRec", "Recreate!",
+        "This will clear the cfg in the editor and will allow you to create it again with changes.",
+        sharedLeft, central);
+    connect(m_btnFinish, &QPushButton::clicked, this, &MainWindow::btnFinishClick);
+}
+
+void MainWindow::enterEditing() {
+    const int editorTab = m_tabs->count() - 1;
+    m_tabs->setTabVisible(editorTab, false);
+    m_tabs->setCurrentIndex(0);
+    m_btnSave->hide();
+    m_btnSave->setEnabled(false);
+    m_menuSave->setEnabled(false);
+    m_btnFinish->setEnabled(true);
+    m_btnFinish->show();
+    m_btnRec->hide();
+    m_btnRec->setEnabled(false);
+    setSettingsTabsVisible(true);
+}
+
+void MainWindow::enterGenerated() {
+    const int editorTab = m_tabs->count() - 1;
+    m_tabs->setTabVisible(editorTab, true);
+    m_tabs->setCurrentIndex(editorTab);
+    m_btnSave->show();
+    m_btnSave->setEnabled(true);
+    m_menuSave->setEnabled(true);
+    m_btnFinish->setEnabled(false);
+    m_btnFinish->hide();
+    m_btnRec->show();
+    m_btnRec->setEnabled(true);
+    setSettingsTabsVisible(false);
+}
+
+void MainWindow::setSettingsTabsVisible(bool visible) {
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_tabs->setTabVisible(i, visible);
+}
+
+void MainWindow::btnFinishClick() {
+    const QList<const cfg::CfgSection*> sections(m_pages.cbegin(), m_pages.cend());
+    const auto headers =
+        m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
+    appendToEditor(cfg::CfgGenerator(sections).generate(headers));
+    enterGenerated();
+}
+
+// The whole text goes in with one insertion: line by line the editor would lay itself out
+// again for every row.
+void MainWindow::appendToEditor(const cfg::CfgText& text) {
+    if (text.isEmpty())
+        return;
+    QTextDocument* document = m_editor->document();
+    QString insertion = text.joined(u"\n");
+    if (!document->lastBlock().text().isEmpty())
+        insertion.prepend(u'\n');
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(insertion);
+    // The generated script is where editing starts; undo should not take it away again.
+    document->clearUndoRedoStacks();
+}
+
+} // namespace app

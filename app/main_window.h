@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace cfg {
+class CfgText;
+}
+namespace pages {
+class SettingsPage;
+}
+
+namespace app {
+
+// The one main window: the settings pages, the Editor page, the footer buttons and the two
+// workflow states between which they move.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // The settings pages are open and "Create!" writes the script.
+    void enterEditing();
+    // Only the Editor page is open, with the script to edit and save.
+    void enterGenerated();
+
+private:
+    void buildMenu();
+    void buildPages();
+    QWidget* buildEditorPage();
+    void buildFooter(QWidget* central);
+
+    void btnFinishClick();
+    void appendToEditor(const cfg::CfgText& text);
+    void setSettingsTabsVisible(bool visible);
+
+    QTabWidget* m_tabs = nullptr;
+    QList<pages::SettingsPage*> m_pages;
+    QPlainTextEdit* m_editor = nullptr;
+    QCheckBox* m_chkSlashes = nullptr;
+    QPushButton* m_btnSave = nullptr;
+    QPushButton* m_btnFinish = nullptr;
+    QPushButton* m_btnRec = nullptr;
+    QAction* m_menuSave = nullptr;
+};
+
+} // namespace app

@@ -1,0 +1,48 @@
+#include "row_writer.h"
+
+#include "cfg_line.h"
+#include "cfg_text.h"
+#include "overloaded.h"
+#include "setting_values.h"
+
+namespace cfg {
+namespace {
+
+void writeText(const TextSetting& setting, const SettingValues& values, CfgText& out,
+               const CvarOf& cvarOf) {
+    const QString value = values.text(setting.name);
+    if (value.isEmpty())
+        return;
+    const QString prefix =
+        cvarOf ? rowPrefix(setting.keyword, cvarOf(setting)) : setting.rowPrefix();
+    out.append(settingRow(prefix, value));
+}
+
+void writeChoice(const ChoiceGroup& group, const SettingValues& values, CfgText& out) {
+    for (const ChoiceButton& button : group.buttons) {
+        if (button.value && values.isChecked(button.name)) {
+            out.append(group.rowOf(button));
+            return;
+        }
+    }
+}
+
+void writeCheck(const CheckSetting& setting, const SettingValues& values, CfgText& out) {
+    out.append(setting.rowFor(values.isChecked(setting.name)));
+}
+
+} // namespace
+
+void writeRows(const SettingTable& table, const SettingValues& values, CfgText& out,
+               const CvarOf& cvarOf) {
+    for (const Setting& setting : table) {
+        std::visit(Overloaded{
+                       [&](const TextSetting& s) { writeText(s, values, out, cvarOf); },
+                       [&](const ChoiceGroup& g) { writeChoice(g, values, out); },
+                       [&](const CheckSetting& c) { writeCheck(c, values, out); },
+                   },
+                   setting);
+    }
+}
+
+} // namespace cfg

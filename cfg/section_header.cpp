@@ -1,0 +1,17 @@
+#include "section_header.h"
+
+#include "cfg_line.h"
+#include "cfg_text.h"
+
+namespace cfg {
+
+void appendSectionHeader(CfgText& out, const QString& title, SectionPosition position) {
+    if (position == SectionPosition::Later) {
+        out.append(blankLine);
+        out.append(blankLine);
+    }
+    out.append(commentLine(title));
+    out.append(blankLine);
+}
+
+} // namespace cfg

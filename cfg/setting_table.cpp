@@ -1,0 +1,36 @@
+#include "setting_table.h"
+
+#include "cfg_line.h"
+
+namespace cfg {
+
+QString TextSetting::rowPrefix() const {
+    return cfg::rowPrefix(keyword, cvar);
+}
+
+QString ChoiceGroup::rowOf(const ChoiceButton& button) const {
+    return button.value ? fixedRow(keyword, cvar, *button.value) : QString();
+}
+
+// "Text. (cvar) Default = yes. 1" gives the button of value 0 "Text. (cvar "0")": the hint
+// keeps the cvar as the label spells it, which is not always the row's spelling.
+QString ChoiceGroup::hintOf(const ChoiceButton& button) const {
+    if (button.hint)
+        return *button.hint;
+    if (!button.value)
+        return kDoNotAddHint;
+    const qsizetype close = hint.indexOf(u')');
+    if (close < 0)
+        return {};
+    return hint.left(close) + QStringLiteral(" \"") + *button.value + QStringLiteral("\")");
+}
+
+QString CheckSetting::rowFor(bool checked) const {
+    return fixedRow(keyword, cvar, checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+ChoiceButton doNotAddButton(const QString& name, std::optional<Place> cell) {
+    return {.name = name, .caption = kDoNotAddCaption, .value = std::nullopt, .cell = cell};
+}
+
+} // namespace cfg

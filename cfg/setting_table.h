@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+// The three kinds of setting that a page is made of, each described once: how it looks on its
+// page and which row it yields.
+namespace cfg {
+
+inline const QString kSet = QStringLiteral("set");
+inline const QString kSets = QStringLiteral("sets");
+inline const QString kDoNotAddCaption = QStringLiteral("Do not add");
+inline const QString kDoNotAddHint = QStringLiteral("Do not add this cvar/command to the cfg.");
+
+// Where a control stands: a column of its page (or group) and a row within that column.
+struct Place {
+    int column = 0;
+    int row = 0;
+};
+
+// A one-line field. It yields its row whenever it holds any text, a lone space included.
+struct TextSetting {
+    QString name;
+    QString caption;
+    QString keyword = kSet;
+    QString cvar;
+    Place place;
+    QString hint; // the label's and the field's; empty for none
+    QString initial = {};
+    QStringList entries = {}; // ready-made values of a drop-down list; none for a plain field
+    bool masked = false;
+
+    QString rowPrefix() const;
+};
+
+struct ChoiceButton {
+    QString name;
+    QString caption;
+    std::optional<QString> value;     // none: "Do not add", which yields no row
+    std::optional<Place> cell = {};   // within the group's panel; none: next in one line
+    std::optional<QString> hint = {}; // none: the group's first sentence and this value
+};
+
+// Radio buttons of which exactly one is selected; each stands for a fixed row, "Do not add"
+// for none.
+struct ChoiceGroup {
+    QString caption;
+    QString cvar;
+    Place place;
+    QString hint; // the label's
+    QList<ChoiceButton> buttons;
+    QString initial; // the button selected at start
+    QString keyword = kSet;
+
+    // Empty for "Do not add".
+    QString rowOf(const ChoiceButton& button) const;
+    QString hintOf(const ChoiceButton& button) const;
+};
+
+// A check box with a fixed "1" row and a fixed "0" row; it always yields one of them.
+struct CheckSetting {
+    QString name;
+    QString caption;
+    QString cvar;
+    Place place;
+    bool initial = true;
+    QString keyword = kSet;
+
+    QString rowFor(bool checked) const;
+};
+
+using Setting = std::variant<TextSetting, ChoiceGroup, CheckSetting>;
+using SettingTable = QList<Setting>;
+
+ChoiceButton doNotAddButton(const QString& name, std::optional<Place> cell = {});
+
+} // namespace cfg

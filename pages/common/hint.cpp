@@ -1,0 +1,18 @@
+#include "hint.h"
+
+#include <QWidget>
+
+namespace pages {
+
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+void setLook(QWidget* widget, const char* role) {
+    widget->setProperty("look", QString::fromLatin1(role));
+    // Plain widgets paint a style sheet background only when asked to.
+    widget->setAttribute(Qt::WA_StyledBackground);
+}
+
+} // namespace pages

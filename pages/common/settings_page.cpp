@@ -1,0 +1,23 @@
+#include "settings_page.h"
+
+#include "emblem.h"
+#include "header_strip.h"
+
+#include <utility>
+
+namespace pages {
+
+SettingsPage::SettingsPage(PageInfo info, QWidget* parent)
+    : QWidget(parent)
+    , m_info(std::move(info))
+    , m_emblem(new Emblem(44, m_info.emblemHint, this)) {
+    setObjectName(m_info.sheetName);
+    new HeaderStrip(m_info, HeaderStrip::Tone::ButtonFace, this);
+}
+
+void SettingsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_emblem->move(width() - m_emblem->width() - 8, height() - m_emblem->height() - 6);
+}
+
+} // namespace pages

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "page_info.h"
+
+#include <cfg_section.h>
+#include <QWidget>
+
+namespace pages {
+
+// A page of the page control: its header strip on top, its emblem in the bottom-right corner.
+// A page gives one section of the script.
+class SettingsPage : public QWidget, public cfg::CfgSection {
+public:
+    SettingsPage(PageInfo info, QWidget* parent);
+
+    const PageInfo& info() const { return m_info; }
+    QString sectionTitle() const override { return m_info.title(); }
+
+    // The room under the header strip, in page coordinates.
+    static constexpr QRect kBody{8, 48, 769, 322};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    PageInfo m_info;
+    QWidget* m_emblem;
+};
+
+} // namespace pages

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "../common/table_page.h"
+
+namespace pages {
+
+class ServerInfoPage : public TablePage {
+public:
+    explicit ServerInfoPage(QWidget* parent);
+};
+
+} // namespace pages

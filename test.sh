@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Tolvane (installing what is missing) and runs the whole test suite headless.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+
+# The saved scripts are also run through a real Quake 3 engine server.
+ensure_packages "${TOLVANE_PACKAGES[@]}" ioquake3-server
+build_tolvane
+
+export QT_QPA_PLATFORM=offscreen
+cd "$TOLVANE_BUILD"
+ctest --output-on-failure --timeout 300
