@@ -2,14 +2,17 @@
 
 #include "banner.h"
 
+#include <cfg_file.h>
 #include <cfg_generator.h>
 #include <common/header_strip.h>
 #include <common/hint.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -87,6 +90,7 @@ void MainWindow::buildMenu() {
     m_menuSave = file->addAction("Save");
     m_menuSave->setObjectName("menuSave");
     m_menuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_menuSave, &QAction::triggered, this, &MainWindow::save);
     file->addSeparator()->setObjectName("N1");
     QAction* exit = file->addAction("Exit");
     exit->setObjectName("Exit1");
@@ -147,6 +151,8 @@ void MainWindow::buildFooter(QWidget* central) {
         "This will clear the cfg in the editor and will allow you to create it again with changes.",
         sharedLeft, central);
     connect(m_btnFinish, &QPushButton::clicked, this, &MainWindow::btnFinishClick);
+    connect(m_btnSave, &QPushButton::clicked, this, &MainWindow::save);
+    connect(m_btnRec, &QPushButton::clicked, this, &MainWindow::btnRecClick);
 }
 
 void MainWindow::enterEditing() {
@@ -188,6 +194,31 @@ void MainWindow::btnFinishClick() {
         m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
     appendToEditor(cfg::CfgGenerator(sections).generate(headers));
     enterGenerated();
+}
+
+void MainWindow::btnRecClick() {
+    m_editor->clear();
+    enterEditing();
+}
+
+void MainWindow::save() {
+    const QString path = m_saveDialog.choosePath();
+    if (path.isEmpty())
+        return;
+    const cfg::CfgFile::Result result = cfg::CfgFile::save(path, editorText());
+    if (!result.saved) {
+        QMessageBox::critical(this, QApplication::applicationName(), result.error);
+        return;
+    }
+    m_saveDialog.remember(path);
+}
+
+// The text as typed: toPlainText() would turn no-break spaces into plain ones.
+QString MainWindow::editorText() const {
+    QString text = m_editor->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
 }
 
 // The whole text goes in with one insertion: line by line the editor would lay itself out

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save_dialog.h"
+
 #include <QList>
 #include <QMainWindow>
 
@@ -29,6 +31,8 @@ public:
     // Only the Editor page is open, with the script to edit and save.
     void enterGenerated();
 
+    SaveDialog& saveDialog() { return m_saveDialog; }
+
 private:
     void buildMenu();
     void buildPages();
@@ -36,6 +40,9 @@ private:
     void buildFooter(QWidget* central);
 
     void btnFinishClick();
+    void btnRecClick();
+    void save();
+    QString editorText() const;
     void appendToEditor(const cfg::CfgText& text);
     void setSettingsTabsVisible(bool visible);
 
@@ -47,6 +54,7 @@ private:
     QPushButton* m_btnFinish = nullptr;
     QPushButton* m_btnRec = nullptr;
     QAction* m_menuSave = nullptr;
+    SaveDialog m_saveDialog{this};
 };
 
 } // namespace app

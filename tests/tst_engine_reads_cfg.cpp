@@ -1,0 +1,133 @@
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <startup.h>
+
+namespace {
+
+using Typed = QHash<QString, QString>;
+
+const QString kEngine = QStringLiteral("/usr/lib/ioquake3/ioq3ded");
+const QString kGame = QStringLiteral("tolvanetest");
+
+// The cvars and values that a script's rows set, read off its own lines.
+QHash<QString, QString> rowsOf(const QString& text) {
+    static const QRegularExpression row(R"re(^sets? (\S+) "(.*)"$)re");
+    QHash<QString, QString> values;
+    for (const QString& line : text.split(u'\n')) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch())
+            values.insert(match.captured(1), match.captured(2));
+    }
+    return values;
+}
+
+bool networkNamespacesWork() {
+    return QProcess::execute("unshare", {"--net", "true"}) == 0;
+}
+
+// Runs the engine's dedicated server on `cfg` with no network and no game data, and returns
+// what it printed. Its output is 8-bit: Latin-1 keeps each byte as the character of that value.
+QString runEngine(const QTemporaryDir& root, const QString& cfgName, const QStringList& cvars) {
+    QStringList arguments = {"+set",  "fs_basepath",  root.filePath("base"),
+                             "+set",  "fs_homepath",  root.filePath("home"),
+                             "+set",  "com_basegame", kGame,
+                             "+set",  "dedicated",    "1",
+                             "+set",  "net_enabled",  "0",
+                             "+exec", cfgName};
+    for (const QString& cvar : cvars)
+        arguments << "+cvarlist" << cvar;
+    arguments << "+quit";
+    QStringList command = {"timeout", "20"};
+    if (networkNamespacesWork())
+        command << "unshare"
+                << "--net";
+    command << kEngine;
+    QProcess engine;
+    engine.setProcessChannelMode(QProcess::MergedChannels);
+    const QString program = command.takeFirst();
+    engine.start(program, command + arguments);
+    engine.waitForFinished(30000);
+    return QString::fromLatin1(engine.readAll());
+}
+
+// `cvarlist NAME` prints the flags, the name and the value in quotes.
+QString engineValue(const QString& output, const QString& cvar) {
+    const QString marker = u' ' + cvar + QStringLiteral(" \"");
+    for (const QString& line : output.split(u'\n')) {
+        const qsizetype at = line.indexOf(marker);
+        if (at >= 0 && line.endsWith(u'"'))
+            return line.mid(at + marker.size()).chopped(1);
+    }
+    return QStringLiteral("<not set>");
+}
+
+} // namespace
+
+class TestEngineReadsCfg : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        app::initApplication(*qApp);
+        if (!QFile::exists(kEngine))
+            QFAIL("ioquake3-server is not installed; ./test.sh installs it");
+    }
+    void init() {
+        m_ui.open();
+        QVERIFY(m_root.isValid());
+        QVERIFY(QDir().mkpath(m_root.filePath("base/" + kGame)));
+        QVERIFY(QDir().mkpath(m_root.filePath("home")));
+        // The engine refuses to start on an empty default.cfg.
+        QFile defaults(m_root.filePath("base/" + kGame + "/default.cfg"));
+        QVERIFY(defaults.open(QIODevice::WriteOnly));
+        defaults.write("// defaults of the test game\n");
+    }
+    void cleanup() { m_ui.close(); }
+
+    void engineTakesEveryValue_data() {
+        QTest::addColumn<Typed>("typed");
+        QTest::newRow("start-up settings") << Typed{};
+        QTest::newRow("tricky values") << Typed{
+            {"edCodhost", "^1Front;line // server"},
+            {"edAdmin", " "},
+            {"edMail", "a;quit"},
+            {"edIRC", "//not a comment"},
+            {"edSite", "http://x"},
+            {"edTeamspeak", QString::fromUtf8("Café é")},
+        };
+    }
+    void engineTakesEveryValue() {
+        QFETCH(Typed, typed);
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            m_ui.find<QLineEdit>(it.key())->clear();
+            m_ui.find<QLineEdit>(it.key())->insert(it.value());
+        }
+        m_ui.click("btnFinish");
+        const QString cfgName = "server.cfg";
+        m_ui.window()->saveDialog().setNextFileName(
+            m_root.filePath("base/" + kGame + "/" + cfgName));
+        m_ui.click("btnSave");
+
+        const QHash<QString, QString> expected = rowsOf(m_ui.editor()->toPlainText());
+        QVERIFY(!expected.isEmpty());
+        const QString output = runEngine(m_root, cfgName, expected.keys());
+        QVERIFY2(output.contains("execing " + cfgName), qPrintable(output));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            // The file is Windows-1252; é is the same byte in Latin-1.
+            QCOMPARE(engineValue(output, it.key()), it.value());
+        }
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            QVERIFY2(expected.values().contains(it.value()), qPrintable(it.value()));
+    }
+
+private:
+    WindowFixture m_ui;
+    QTemporaryDir m_root;
+};
+
+QTEST_MAIN(TestEngineReadsCfg)
+#include "tst_engine_reads_cfg.moc"

@@ -1,0 +1,234 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <startup.h>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Answers the next modal window when it opens, noting what it said.
+struct ModalAnswer {
+    QString text;
+    QString title;
+    bool seen = false;
+
+    void closeNextMessageBox() {
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = true;
+                title = box->windowTitle();
+                text = box->text();
+                box->close();
+            }
+        });
+    }
+};
+
+} // namespace
+
+class TestSaveAndRecreate : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { app::initApplication(*qApp); }
+    void init() {
+        m_ui.open();
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanup() { m_ui.close(); }
+
+    void unedited_result_is_written_byte_for_byte() {
+        m_ui.click("btnFinish");
+        const QString path = saveTo("server");
+        QCOMPARE(path, m_dir.filePath("server.cfg"));
+        QCOMPARE(readAll(path), QByteArray("//Server Information\r\n \r\n"
+                                           "set sv_hostname \"CoD2Host\"\r\n"
+                                           " \r\n \r\n//Server Options\r\n \r\n"
+                                           " \r\n \r\n//Network Options\r\n \r\n"
+                                           " \r\n \r\n//Game Options\r\n \r\n"
+                                           " \r\n \r\n//Gametypes Configuration\r\n \r\n"
+                                           " \r\n \r\n//Map Rotation\r\n \r\n"
+                                           " \r\n \r\n//Allowed Weapons\r\n \r\n"));
+    }
+
+    void everySaveCommandWritesTheSameFile_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Save CFG") << 0;
+        QTest::newRow("File > Save") << 1;
+        QTest::newRow("Ctrl+S") << 2;
+    }
+    void everySaveCommandWritesTheSameFile() {
+        QFETCH(int, command);
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+        const QString path = m_dir.filePath("by-command.cfg");
+        m_ui.window()->saveDialog().setNextFileName(path);
+        switch (command) {
+        case 0:
+            m_ui.click("btnSave");
+            break;
+        case 1:
+            m_ui.action("menuSave")->trigger();
+            break;
+        case 2:
+            QTest::keyClick(m_ui.editor(), Qt::Key_S, Qt::ControlModifier);
+            break;
+        }
+        QCOMPARE(readAll(path), QByteArray("set sv_hostname \"CoD2Host\"\r\n"));
+    }
+
+    void ctrlSDoesNothingWhileEditing() {
+        const QString path = m_dir.filePath("editing.cfg");
+        m_ui.window()->saveDialog().setNextFileName(path);
+        QTest::keyClick(m_ui.find<QWidget>("edAdmin"), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void editsAreWrittenAsTyped() {
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+        QPlainTextEdit* editor = m_ui.editor();
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        editor->insertPlainText(QString::fromUtf8("set g_motd \"Café\u00A0€\""));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, "set x \"1\"");
+        const QString path = saveTo("edited.cfg");
+        QCOMPARE(readAll(path), QByteArray("set sv_hostname \"CoD2Host\"\r\n"
+                                           "set g_motd \"Caf\xE9\xA0\x80\"\r\n"
+                                           "set x \"1\""));
+    }
+
+    void emptyEditorGivesAnEmptyFile() {
+        m_ui.click("btnFinish");
+        m_ui.editor()->clear();
+        QCOMPARE(readAll(saveTo("empty.cfg")), QByteArray());
+    }
+
+    void offeredPathIsTheLastCompletedSave() {
+        m_ui.click("btnFinish");
+        SaveDialogAccess dialog{m_ui};
+        QCOMPARE(dialog().offeredPath(), QString());
+        const QString first = saveTo("first");
+        QCOMPARE(dialog().offeredPath(), first);
+        dialog().setNextFileName(QString());
+        m_ui.click("btnSave");
+        QCOMPARE(dialog().offeredPath(), first);
+        const QString second = saveTo("second.cfg");
+        QCOMPARE(dialog().offeredPath(), second);
+    }
+
+    void realDialogIsSetUpForCfgFiles() {
+        m_ui.click("btnFinish");
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            checked = dialog->objectName() == "SaveDialog1" && dialog->windowTitle() == "Config" &&
+                      dialog->acceptMode() == QFileDialog::AcceptSave &&
+                      dialog->nameFilters() == QStringList{"cfg (*.cfg)"} &&
+                      dialog->defaultSuffix() == "cfg" &&
+                      dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
+                      dialog->isSizeGripEnabled();
+            dialog->reject();
+        });
+        m_ui.click("btnSave");
+        QVERIFY(checked);
+        QCOMPARE(m_ui.window()->saveDialog().offeredPath(), QString());
+    }
+
+    void failedSaveKeepsEverything_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/server.cfg"
+                                        << ""
+                                        << "Cannot create file";
+        QTest::newRow("unencodable character over the old file")
+            << "old.cfg" << QString::fromUtf8("sets _Admin2 \"Дмитрий\"")
+            << QString::fromUtf8("\"Д\" (U+0414) on line 4");
+    }
+    void failedSaveKeepsEverything() {
+        QFETCH(QString, name);
+        QFETCH(QString, added);
+        QFETCH(QString, reason);
+        const QString rcon = "s3cret-rcon";
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+        m_ui.editor()->appendPlainText("set rcon_Password \"" + rcon + "\"");
+        const QString old = saveTo("old.cfg");
+        const QByteArray oldBytes = readAll(old);
+        if (!added.isEmpty())
+            m_ui.editor()->appendPlainText(added);
+        const QString text = m_ui.editor()->toPlainText();
+
+        ModalAnswer answer;
+        answer.closeNextMessageBox();
+        const QString path = m_dir.filePath(name);
+        m_ui.window()->saveDialog().setNextFileName(path);
+        m_ui.click("btnSave");
+
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.title, "Tolvane 2.1");
+        QVERIFY2(answer.text.contains(path), qPrintable(answer.text));
+        QVERIFY2(answer.text.contains(reason), qPrintable(answer.text));
+        QVERIFY2(!answer.text.contains(rcon), "the message shows a password");
+        QCOMPARE(m_ui.editor()->toPlainText(), text);
+        QCOMPARE(m_ui.visibleTabs(), QStringList{"Editor"});
+        QVERIFY(!m_ui.find<QPushButton>("btnSave")->isHidden());
+        QCOMPARE(m_ui.window()->saveDialog().offeredPath(), old);
+        QCOMPARE(readAll(old), oldBytes);
+    }
+
+    void recreateKeepsEverySettingAndCreatesTheSameText() {
+        m_ui.type("edAdmin", "Ann");
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+        const QString generated = m_ui.editor()->toPlainText();
+        m_ui.editor()->appendPlainText("set edited \"1\"");
+        saveTo("server.cfg");
+
+        m_ui.click("btnRec");
+
+        QCOMPARE(m_ui.visibleTabs().first(), "Server Info");
+        QCOMPARE(m_ui.tabs()->currentWidget()->objectName(), "TabSheet1");
+        QVERIFY(m_ui.find<QPushButton>("btnRec")->isHidden());
+        QVERIFY(!m_ui.find<QPushButton>("btnFinish")->isHidden());
+        QVERIFY(!m_ui.action("menuSave")->isEnabled());
+        QCOMPARE(m_ui.editor()->toPlainText(), QString());
+        QCOMPARE(m_ui.find<QLineEdit>("edAdmin")->text(), "Ann");
+        QVERIFY(!m_ui.find<QCheckBox>("chkSlashes")->isChecked());
+
+        m_ui.click("btnFinish");
+        QCOMPARE(m_ui.editor()->toPlainText(), generated);
+    }
+
+private:
+    struct SaveDialogAccess {
+        WindowFixture& ui;
+        app::SaveDialog& operator()() const { return ui.window()->saveDialog(); }
+    };
+
+    QString saveTo(const QString& name) {
+        const QString path = m_dir.filePath(name);
+        m_ui.window()->saveDialog().setNextFileName(path);
+        m_ui.click("btnSave");
+        return QFile::exists(path) ? path : path + ".cfg";
+    }
+
+    WindowFixture m_ui;
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestSaveAndRecreate)
+#include "tst_save_and_recreate.moc"
