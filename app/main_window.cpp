@@ -6,6 +6,7 @@
 #include <cfg_generator.h>
 #include <common/header_strip.h>
 #include <common/hint.h>
+#include <network_options/network_options_page.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <server_info/server_info_page.h>
+#include <server_options/server_options_page.h>
 #include <upcoming/empty_page.h>
 #include <upcoming/upcoming_pages.h>
 
@@ -99,6 +101,8 @@ void MainWindow::buildMenu() {
 
 void MainWindow::buildPages() {
     m_pages.append(new pages::ServerInfoPage(m_tabs));
+    m_pages.append(new pages::ServerOptionsPage(m_tabs));
+    m_pages.append(new pages::NetworkOptionsPage(m_tabs));
     for (const pages::PageInfo& info : pages::upcomingPageInfos())
         m_pages.append(new pages::EmptyPage(info, m_tabs));
     for (pages::SettingsPage* page : std::as_const(m_pages))

@@ -33,4 +33,21 @@ ChoiceButton doNotAddButton(const QString& name, std::optional<Place> cell) {
     return {.name = name, .caption = kDoNotAddCaption, .value = std::nullopt, .cell = cell};
 }
 
+ChoiceGroup yesNoGroup(const QString& caption, const QString& cvar, Place place,
+                       const QString& hint, const YesNoNames& names, YesNo initial) {
+    const QString initialName = initial == YesNo::Yes  ? names.yes
+                                : initial == YesNo::No ? names.no
+                                                       : names.doNotAdd;
+    return {
+        .caption = caption,
+        .cvar = cvar,
+        .place = place,
+        .hint = hint,
+        .buttons = {{.name = names.yes, .caption = "Yes", .value = "1"},
+                    {.name = names.no, .caption = "No", .value = "0"},
+                    doNotAddButton(names.doNotAdd)},
+        .initial = initialName,
+    };
+}
+
 } // namespace cfg

@@ -77,4 +77,14 @@ using SettingTable = QList<Setting>;
 
 ChoiceButton doNotAddButton(const QString& name, std::optional<Place> cell = {});
 
+// The common group: "Yes" writes 1, "No" writes 0, "Do not add" nothing.
+enum class YesNo { Yes, No, DoNotAdd };
+struct YesNoNames {
+    QString yes;
+    QString no;
+    QString doNotAdd;
+};
+ChoiceGroup yesNoGroup(const QString& caption, const QString& cvar, Place place,
+                       const QString& hint, const YesNoNames& names, YesNo initial);
+
 } // namespace cfg

@@ -10,6 +10,10 @@ namespace {
 
 using Typed = QHash<QString, QString>;
 
+// Cvars this engine keeps read-only outside a running map: it still reads their rows, and says
+// so.
+const QStringList kReadOnlyInEngine = {QStringLiteral("sv_cheats")};
+
 const QString kEngine = QStringLiteral("/usr/lib/ioquake3/ioq3ded");
 const QString kGame = QStringLiteral("tolvanetest");
 
@@ -98,6 +102,8 @@ private Q_SLOTS:
             {"edIRC", "//not a comment"},
             {"edSite", "http://x"},
             {"edTeamspeak", QString::fromUtf8("Café é")},
+            {"edRcon", "p;w //x"},
+            {"edChatdur", "  500  "},
         };
     }
     void engineTakesEveryValue() {
@@ -117,8 +123,13 @@ private Q_SLOTS:
         const QString output = runEngine(m_root, cfgName, expected.keys());
         QVERIFY2(output.contains("execing " + cfgName), qPrintable(output));
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (kReadOnlyInEngine.contains(it.key())) {
+                QVERIFY2(output.contains(it.key() + " is read only"), qPrintable(output));
+                continue;
+            }
             // The file is Windows-1252; é is the same byte in Latin-1.
-            QCOMPARE(engineValue(output, it.key()), it.value());
+            QVERIFY2(engineValue(output, it.key()) == it.value(),
+                     qPrintable(it.key() + " is " + engineValue(output, it.key())));
         }
         for (auto it = typed.cbegin(); it != typed.cend(); ++it)
             QVERIFY2(expected.values().contains(it.value()), qPrintable(it.value()));

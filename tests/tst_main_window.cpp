@@ -60,12 +60,13 @@ private Q_SLOTS:
         checkState(State::Generated);
         QCOMPARE(m_ui.editor()->toPlainText(),
                  "//Server Information\n \nset sv_hostname \"CoD2Host\"\n"
-                 " \n \n//Server Options\n \n"
-                 " \n \n//Network Options\n \n"
-                 " \n \n//Game Options\n \n"
-                 " \n \n//Gametypes Configuration\n \n"
-                 " \n \n//Map Rotation\n \n"
-                 " \n \n//Allowed Weapons\n \n");
+                 " \n \n//Server Options\n \n" +
+                     serverOptionsRows() +
+                     " \n \n//Network Options\n \n"
+                     " \n \n//Game Options\n \n"
+                     " \n \n//Gametypes Configuration\n \n"
+                     " \n \n//Map Rotation\n \n"
+                     " \n \n//Allowed Weapons\n \n");
         QVERIFY(!m_ui.editor()->isReadOnly());
     }
 
@@ -100,7 +101,8 @@ private Q_SLOTS:
                                                "sets _IRC \"#frontline\"\n"
                                                "sets _Website2 \"http://frontline.example\"\n"
                                                "sets _Teamspeak \"ts.example:8767\"\n"
-                                               "sets _Location \"Germany\"\n");
+                                               "sets _Location \"Germany\"\n" +
+                                                   serverOptionsRows());
     }
 
     void typedLocationIsNotAddedToTheList() {
@@ -121,7 +123,8 @@ private Q_SLOTS:
         m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
         m_ui.click("btnFinish");
         QCOMPARE(m_ui.editor()->toPlainText(),
-                 "set sv_hostname \"CoD2Host\"\nsets _Admin \"Ann and Bob \"\n");
+                 "set sv_hostname \"CoD2Host\"\nsets _Admin \"Ann and Bob \"\n" +
+                     serverOptionsRows());
     }
 
     void createAppendsAfterLinesAlreadyThere() {
@@ -129,7 +132,7 @@ private Q_SLOTS:
         m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
         m_ui.click("btnFinish");
         QCOMPARE(m_ui.editor()->toPlainText(),
-                 "kept one\nkept two\nset sv_hostname \"CoD2Host\"\n");
+                 "kept one\nkept two\nset sv_hostname \"CoD2Host\"\n" + serverOptionsRows());
     }
 
     void slashesChangedWhileGeneratedLeaveTheEditorAlone() {

@@ -52,7 +52,8 @@ private Q_SLOTS:
         QCOMPARE(path, m_dir.filePath("server.cfg"));
         QCOMPARE(readAll(path), QByteArray("//Server Information\r\n \r\n"
                                            "set sv_hostname \"CoD2Host\"\r\n"
-                                           " \r\n \r\n//Server Options\r\n \r\n"
+                                           " \r\n \r\n//Server Options\r\n \r\n" +
+                                           serverOptionsRows("\r\n").toLatin1() +
                                            " \r\n \r\n//Network Options\r\n \r\n"
                                            " \r\n \r\n//Game Options\r\n \r\n"
                                            " \r\n \r\n//Gametypes Configuration\r\n \r\n"
@@ -83,7 +84,8 @@ private Q_SLOTS:
             QTest::keyClick(m_ui.editor(), Qt::Key_S, Qt::ControlModifier);
             break;
         }
-        QCOMPARE(readAll(path), QByteArray("set sv_hostname \"CoD2Host\"\r\n"));
+        QCOMPARE(readAll(path),
+                 "set sv_hostname \"CoD2Host\"\r\n" + serverOptionsRows("\r\n").toLatin1());
     }
 
     void ctrlSDoesNothingWhileEditing() {
@@ -103,9 +105,10 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, "set x \"1\"");
         const QString path = saveTo("edited.cfg");
-        QCOMPARE(readAll(path), QByteArray("set sv_hostname \"CoD2Host\"\r\n"
-                                           "set g_motd \"Caf\xE9\xA0\x80\"\r\n"
-                                           "set x \"1\""));
+        QCOMPARE(readAll(path), "set sv_hostname \"CoD2Host\"\r\n" +
+                                    serverOptionsRows("\r\n").toLatin1() +
+                                    QByteArray("set g_motd \"Caf\xE9\xA0\x80\"\r\n"
+                                               "set x \"1\""));
     }
 
     void emptyEditorGivesAnEmptyFile() {
@@ -156,7 +159,7 @@ private Q_SLOTS:
                                         << "Cannot create file";
         QTest::newRow("unencodable character over the old file")
             << "old.cfg" << QString::fromUtf8("sets _Admin2 \"Дмитрий\"")
-            << QString::fromUtf8("\"Д\" (U+0414) on line 4");
+            << QString::fromUtf8("\"Д\" (U+0414) on line 11");
     }
     void failedSaveKeepsEverything() {
         QFETCH(QString, name);

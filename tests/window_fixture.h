@@ -10,6 +10,15 @@
 #include <QTabWidget>
 #include <QTest>
 
+// The rows that the Server Options page gives at start-up, each followed by `lineEnd`.
+inline QString serverOptionsRows(const QString& lineEnd = QStringLiteral("\n")) {
+    const QStringList rows = {"set sv_pure \"1\"",   "set sv_allowDownload \"1\"",
+                              "set sv_cheats \"0\"", "set sv_floodProtect \"1\"",
+                              "set g_logSync \"1\"", "set sv_allowAnonymous \"0\"",
+                              "set sv_voice \"1\""};
+    return rows.join(lineEnd) + lineEnd;
+}
+
 // A real main window, shown headless, whose controls are found by their object names.
 class WindowFixture {
 public:

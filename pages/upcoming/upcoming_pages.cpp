@@ -4,11 +4,6 @@ namespace pages {
 
 const QList<PageInfo>& upcomingPageInfos() {
     static const QList<PageInfo> infos = {
-        {"TabSheet2", "Server Options", "• Server Options",
-         "Server Options: Server Pure, Passwords, Logfiles, Clients configuration...",
-         "Server Options"},
-        {"TabSheet3", "Network Options", "• Network Options",
-         "Network Options: Server IPs, Rates and Pings, downloads...", "Network Options"},
         {"TabSheet4", "Game Options", "• Game Options",
          "Game Options: Default gametype, Votes, Friendly Fire, Killcam...", "Game Options"},
         {"TabSheet5", "Gametypes", "• Gametypes Configuration",

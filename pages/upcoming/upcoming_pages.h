@@ -6,7 +6,7 @@
 
 namespace pages {
 
-// The pages after Server Info, in tab order.
+// The pages after Network Options, in tab order.
 const QList<PageInfo>& upcomingPageInfos();
 
 } // namespace pages
