@@ -59,7 +59,8 @@ QGroupBox { background: #FFFFFF; border: 1px solid #D5D0B8; border-radius: 3px; 
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; color: #FF0000; }
 QPlainTextEdit#Editor { border: none; background: #FFFFFF; }
 QStatusBar { background: #F0F0F0; color: #000000; }
-QMessageBox QLabel, QFileDialog QLabel { color: #000000; }
+QMenuBar, QMenu { color: #000000; }
+QMessageBox QLabel, QFileDialog QLabel, *[look="windowText"] { color: #000000; background: transparent; }
 )";
 
 QFont windowFont() {

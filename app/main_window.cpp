@@ -1,6 +1,9 @@
 #include "main_window.h"
 
+#include "about_window.h"
 #include "banner.h"
+#include "menu_icons.h"
+#include "web_links.h"
 
 #include <cfg_file.h>
 #include <cfg_generator.h>
@@ -87,16 +90,44 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::buildMenu() {
     menuBar()->setObjectName("MainMenu1");
-    QMenu* file = menuBar()->addMenu("File");
-    file->setObjectName("File1");
-    m_menuSave = file->addAction("Save");
-    m_menuSave->setObjectName("menuSave");
+    QMenu* file = addMenu("File1", "File");
+    m_menuSave = addItem(file, "menuSave", "Save", MenuIcons::save(), [this] { save(); });
     m_menuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(m_menuSave, &QAction::triggered, this, &MainWindow::save);
     file->addSeparator()->setObjectName("N1");
-    QAction* exit = file->addAction("Exit");
-    exit->setObjectName("Exit1");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    addItem(file, "Exit1", "Exit", MenuIcons::exit(), [] { QCoreApplication::quit(); });
+
+    QMenu* help = addMenu("Help1", "Help");
+    addItem(help, "SupportForum1", "Support Forum", MenuIcons::forum(),
+            [] { WebLinks::open(WebLinks::Page::SupportForum); });
+    addItem(help, "OnlineManual1", "Online Manual", QIcon(),
+            [] { WebLinks::open(WebLinks::Page::OnlineManual); });
+
+    QMenu* about = addMenu("About1", "About");
+    addItem(about, "Halvery1", "Halvery", MenuIcons::home(),
+            [] { WebLinks::open(WebLinks::Page::MakersHome); });
+    addItem(about, "AboutCoD2Tolvane1", "About CoD2 Tolvane", MenuIcons::about(),
+            [] { showAbout(); });
+}
+
+QMenu* MainWindow::addMenu(const QString& name, const QString& title) {
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption,
+                             const QIcon& icon, const std::function<void()>& command) {
+    QAction* item = menu->addAction(icon, caption);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, command);
+    return item;
+}
+
+// Each showing gets a window of its own, which is why it always opens on "Support"; it is
+// freed once closed, since nothing can reach a closed About window.
+void MainWindow::showAbout() {
+    AboutWindow about;
+    about.exec();
 }
 
 void MainWindow::buildPages() {

@@ -2,10 +2,13 @@
 
 #include "save_dialog.h"
 
+#include <functional>
 #include <QList>
 #include <QMainWindow>
 
 class QAction;
+class QIcon;
+class QMenu;
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,6 +38,10 @@ public:
 
 private:
     void buildMenu();
+    QMenu* addMenu(const QString& name, const QString& title);
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QIcon& icon,
+                     const std::function<void()>& command);
+    static void showAbout();
     void buildPages();
     QWidget* buildEditorPage();
     void buildFooter(QWidget* central);

@@ -88,10 +88,11 @@ private Q_SLOTS:
                  "set sv_hostname \"CoD2Host\"\r\n" + serverOptionsRows("\r\n").toLatin1());
     }
 
-    void ctrlSDoesNothingWhileEditing() {
+    void saveDoesNothingWhileEditing() {
         const QString path = m_dir.filePath("editing.cfg");
         m_ui.window()->saveDialog().setNextFileName(path);
         QTest::keyClick(m_ui.find<QWidget>("edAdmin"), Qt::Key_S, Qt::ControlModifier);
+        m_ui.action("menuSave")->trigger();
         QVERIFY(!QFile::exists(path));
     }
 
