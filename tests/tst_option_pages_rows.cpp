@@ -11,16 +11,17 @@ namespace {
 
 enum class Page { ServerOptions, NetworkOptions };
 
+const PageDefinition& definitionOf(Page page) {
+    return page == Page::ServerOptions ? serverOptionsPage() : networkOptionsPage();
+}
+
 const SettingTable& tableOf(Page page) {
-    return page == Page::ServerOptions ? serverOptionsTable() : networkOptionsTable();
+    return definitionOf(page).table;
 }
 
 QStringList rowsOf(Page page, const MapSettingValues& values) {
     CfgText text;
-    if (page == Page::ServerOptions)
-        writeServerOptionsRows(values, text);
-    else
-        writeNetworkOptionsRows(values, text);
+    definitionOf(page).writeSection(values, text);
     return text.lines();
 }
 

@@ -11,12 +11,12 @@ namespace {
 
 QStringList rowsOf(const MapSettingValues& values) {
     CfgText text;
-    writeServerInfoRows(values, text);
+    serverInfoPage().writeSection(values, text);
     return text.lines();
 }
 
 MapSettingValues startUpValues() {
-    return MapSettingValues(serverInfoTable());
+    return MapSettingValues(serverInfoPage().table);
 }
 
 // Every field empty, so that only what a case sets shows.

@@ -3,20 +3,17 @@
 #include "setting_form.h"
 #include "widget_setting_values.h"
 
-#include <utility>
-
 namespace pages {
 
-TablePage::TablePage(PageInfo info, const cfg::SettingTable& table, WriteRows writeRows,
-                     QWidget* parent)
-    : SettingsPage(std::move(info), parent)
-    , m_writeRows(writeRows)
-    , m_form(new SettingForm(table, this)) {
+TablePage::TablePage(const PageDefinition& definition, QWidget* parent)
+    : SettingsPage(definition.info, parent)
+    , m_definition(definition)
+    , m_form(new SettingForm(definition.table, this)) {
     m_form->setGeometry(kBody);
 }
 
 void TablePage::writeSection(cfg::CfgText& out) const {
-    m_writeRows(WidgetSettingValues(this), out);
+    m_definition.writeSection(WidgetSettingValues(this), out);
 }
 
 } // namespace pages

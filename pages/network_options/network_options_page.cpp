@@ -9,7 +9,7 @@
 namespace pages {
 
 NetworkOptionsPage::NetworkOptionsPage(QWidget* parent)
-    : TablePage(networkOptionsPageInfo(), networkOptionsTable(), writeNetworkOptionsRows, parent) {
+    : TablePage(networkOptionsPage(), parent) {
     form()->setGeometry(kBody.x(), kBody.y(), kBody.width() / 2, 226);
     setLook(form()->labelOf("rbConsoleY"), "notice");
 }

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "../common/page_info.h"
-
-#include <setting_table.h>
-
-namespace cfg {
-class CfgText;
-class SettingValues;
-} // namespace cfg
+#include "../common/page_definition.h"
 
 namespace pages {
 
-const PageInfo& networkOptionsPageInfo();
-
-// In the order the rows are written, top to bottom.
-const cfg::SettingTable& networkOptionsTable();
-
-void writeNetworkOptionsRows(const cfg::SettingValues& values, cfg::CfgText& out);
+// Settings in the order the rows are written, top to bottom.
+const PageDefinition& networkOptionsPage();
 
 } // namespace pages

@@ -9,7 +9,7 @@
 namespace pages {
 
 ServerInfoPage::ServerInfoPage(QWidget* parent)
-    : TablePage(serverInfoPageInfo(), serverInfoTable(), writeServerInfoRows, parent) {
+    : TablePage(serverInfoPage(), parent) {
     form()->setGeometry(kBody.x(), kBody.y(), kBody.width(), 206);
     auto* tip = new QLabel(
         "Tip: If you leave text boxes empty, the cvar will not be added to the cfg...", this);

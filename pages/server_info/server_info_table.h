@@ -1,23 +1,12 @@
 #pragma once
 
-#include "../common/page_info.h"
-
-#include <setting_table.h>
-
-namespace cfg {
-class CfgText;
-class SettingValues;
-} // namespace cfg
+#include "../common/page_definition.h"
 
 namespace pages {
 
-const PageInfo& serverInfoPageInfo();
-
-// In the order the rows are written: each pair together, Team Speak and Location last.
-const cfg::SettingTable& serverInfoTable();
-
-// A contact pair is written as `_Admin` alone, or as `_Admin1` and `_Admin2` once the second
-// field is filled in.
-void writeServerInfoRows(const cfg::SettingValues& values, cfg::CfgText& out);
+// Settings in the order the rows are written: each contact pair together, Team Speak and
+// Location last. A pair is written as `_Admin` alone, or as `_Admin1` and `_Admin2` once its
+// second field is filled in.
+const PageDefinition& serverInfoPage();
 
 } // namespace pages

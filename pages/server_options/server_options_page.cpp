@@ -9,7 +9,7 @@
 namespace pages {
 
 ServerOptionsPage::ServerOptionsPage(QWidget* parent)
-    : TablePage(serverOptionsPageInfo(), serverOptionsTable(), writeServerOptionsRows, parent) {
+    : TablePage(serverOptionsPage(), parent) {
     form()->setGeometry(kBody.x(), kBody.y(), kBody.width(), 270);
     // The game keeps these passwords in plain text in the CFG and in its own memory; the
     // admin should know before choosing them.

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "../common/page_info.h"
-
-#include <setting_table.h>
-
-namespace cfg {
-class CfgText;
-class SettingValues;
-} // namespace cfg
+#include "../common/page_definition.h"
 
 namespace pages {
 
-const PageInfo& serverOptionsPageInfo();
-
-// In the order the rows are written: the left column, then the right.
-const cfg::SettingTable& serverOptionsTable();
-
-void writeServerOptionsRows(const cfg::SettingValues& values, cfg::CfgText& out);
+// Settings in the order the rows are written: the left column, then the right.
+const PageDefinition& serverOptionsPage();
 
 } // namespace pages
