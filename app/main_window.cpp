@@ -68,8 +68,8 @@ MainWindow::MainWindow(QWidget* parent)
     auto* central = new QWidget(this);
     central->setFixedSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
     setCentralWidget(central);
-    new Banner(central);
-    central->findChild<Banner*>()->setGeometry(0, 0, kClientSize.width(), Banner::kHeight);
+    auto* banner = new Banner(central);
+    banner->setGeometry(0, 0, kClientSize.width(), Banner::kHeight);
 
     m_tabs = new QTabWidget(central);
     m_tabs->setObjectName("tabs");

@@ -24,8 +24,6 @@ public:
     // one for a cancel.
     void setNextFileName(const QString& name) { m_nextFileName = name; }
 
-    QFileDialog* dialog() const { return m_dialog; }
-
 private:
     QFileDialog* m_dialog;
     QString m_lastSaved;

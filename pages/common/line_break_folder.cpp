@@ -1,5 +1,7 @@
 #include "line_break_folder.h"
 
+#include <algorithm>
+
 namespace pages {
 namespace {
 
@@ -38,11 +40,6 @@ QValidator::State LineBreakFolder::validate(QString& input, int& pos) const {
     if (std::any_of(input.cbegin(), input.cend(), isLineBreak))
         input = foldTracking(input, pos);
     return Acceptable;
-}
-
-QString LineBreakFolder::fold(const QString& text) {
-    int pos = 0;
-    return foldTracking(text, pos);
 }
 
 } // namespace pages

@@ -11,8 +11,6 @@ class LineBreakFolder : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
-
-    static QString fold(const QString& text);
 };
 
 } // namespace pages

@@ -63,9 +63,8 @@ SettingForm::SettingForm(const cfg::SettingTable& table, QWidget* parent)
 
 SettingForm::Row SettingForm::addSetting(const cfg::Setting& setting) {
     const cfg::Place place = std::visit([](const auto& s) { return s.place; }, setting);
-    QWidget* columnWidget = nullptr;
     QGridLayout* grid = columnLayout(place.column);
-    columnWidget = m_columns.value(place.column);
+    QWidget* columnWidget = grid->parentWidget();
     Row row{place, nullptr, nullptr};
     std::visit(cfg::Overloaded{
                    [&](const cfg::TextSetting& s) {

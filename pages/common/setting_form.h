@@ -16,7 +16,6 @@ public:
     SettingForm(const cfg::SettingTable& table, QWidget* parent);
 
     QLabel* labelOf(const QString& settingName) const { return m_labels.value(settingName); }
-    QWidget* column(int index) const { return m_columns.value(index); }
 
 private:
     struct Row {
