@@ -105,6 +105,15 @@ private Q_SLOTS:
                                                    serverOptionsRows());
     }
 
+    void leavingTheLocationTakesTheEntrysSpelling() {
+        auto* location = m_ui.find<QComboBox>("edLocation");
+        m_ui.type("edLocation", "sw");
+        QCOMPARE(location->currentText(), "swaziland");
+        QTest::keyClick(location, Qt::Key_Tab);
+        QCOMPARE(location->currentText(), "Swaziland");
+        QCOMPARE(location->count(), 235);
+    }
+
     void typedLocationIsNotAddedToTheList() {
         auto* location = m_ui.find<QComboBox>("edLocation");
         QCOMPARE(location->currentIndex(), -1);

@@ -22,6 +22,13 @@ QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
     list->setValidator(new LineBreakFolder(list));
     list->setCurrentIndex(-1);
     list->setEditText(setting.initial);
+    // Inline completion keeps the case the user typed ("germ" shows "germany"); leaving the
+    // box takes the entry's own spelling, as Return does.
+    QObject::connect(list->lineEdit(), &QLineEdit::editingFinished, list, [list] {
+        const int entry = list->findText(list->currentText(), Qt::MatchFixedString);
+        if (entry >= 0 && list->itemText(entry) != list->currentText())
+            list->setEditText(list->itemText(entry));
+    });
     return list;
 }
 
