@@ -70,6 +70,18 @@ private Q_SLOTS:
         QVERIFY(!m_ui.editor()->isReadOnly());
     }
 
+    void nothingToWriteStillMovesToGenerated() {
+        m_ui.find<QLineEdit>("edCodhost")->clear();
+        for (const char* doNotAdd :
+             {"RzRadioButton1", "RzRadioButton2", "RzRadioButton3", "RzRadioButton4",
+              "RzRadioButton5", "RzRadioButton6", "RzRadioButton7"})
+            m_ui.find<QAbstractButton>(doNotAdd)->click();
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+        checkState(State::Generated);
+        QCOMPARE(m_ui.editor()->toPlainText(), QString());
+    }
+
     void editingStateIsRestoredWhole() {
         m_ui.click("btnFinish");
         m_ui.editor()->clear();
