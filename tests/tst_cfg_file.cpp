@@ -1,3 +1,5 @@
+#include "file_bytes.h"
+
 #include <cfg_file.h>
 #include <default_extension.h>
 #include <QDir>
@@ -11,11 +13,6 @@
 using cfg::CfgFile;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -90,7 +87,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("server.cfg");
         const CfgFile::Result result = CfgFile::save(path, text);
         QVERIFY2(result.saved, qPrintable(result.error));
-        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(fileBytes(path), bytes);
     }
 
     void defaultExtension_data() {
@@ -120,7 +117,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("server.cfg");
         writeAll(path, QByteArray(4096, 'x'));
         QVERIFY(CfgFile::save(path, "set a \"1\"\n").saved);
-        QCOMPARE(readAll(path), QByteArray("set a \"1\"\r\n"));
+        QCOMPARE(fileBytes(path), QByteArray("set a \"1\"\r\n"));
     }
 
     void savingThroughALinkKeepsTheLinkAndThePermissions() {
@@ -132,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(target, link));
         QVERIFY(CfgFile::save(link, "new\n").saved);
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(readAll(target), QByteArray("new\r\n"));
+        QCOMPARE(fileBytes(target), QByteArray("new\r\n"));
         struct stat status {};
         QCOMPARE(stat(QFile::encodeName(target).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0640));
@@ -149,7 +146,7 @@ private Q_SLOTS:
                  qPrintable(result.error));
         QVERIFY2(result.error.contains("line 3"), qPrintable(result.error));
         QVERIFY2(result.error.contains(path), qPrintable(result.error));
-        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(fileBytes(path), QByteArray("old"));
     }
 
     void characterBeyondSixteenBitsIsNamedWhole() {
@@ -187,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(giveToUnprivileged(locked) && giveToUnprivileged(path));
         setMode(locked, 0555);
         QCOMPARE(saveAsUnprivileged(path, "new\n"), Outcome::Saved);
-        QCOMPARE(readAll(path), QByteArray("new\r\n"));
+        QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
     }
 
     void readOnlyFileIsLeftWhole() {
@@ -198,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(giveToUnprivileged(folder) && giveToUnprivileged(path));
         setMode(path, 0444);
         QCOMPARE(saveAsUnprivileged(path, "new\n"), Outcome::Refused);
-        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(fileBytes(path), QByteArray("old"));
     }
 };
 

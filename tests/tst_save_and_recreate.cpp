@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -9,11 +10,6 @@
 #include <startup.h>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Answers the next modal window when it opens, noting what it said.
 struct ModalAnswer {
@@ -50,15 +46,15 @@ private Q_SLOTS:
         m_ui.click("btnFinish");
         const QString path = saveTo("server");
         QCOMPARE(path, m_dir.filePath("server.cfg"));
-        QCOMPARE(readAll(path), QByteArray("//Server Information\r\n \r\n"
-                                           "set sv_hostname \"CoD2Host\"\r\n"
-                                           " \r\n \r\n//Server Options\r\n \r\n" +
-                                           serverOptionsRows("\r\n").toLatin1() +
-                                           " \r\n \r\n//Network Options\r\n \r\n"
-                                           " \r\n \r\n//Game Options\r\n \r\n"
-                                           " \r\n \r\n//Gametypes Configuration\r\n \r\n"
-                                           " \r\n \r\n//Map Rotation\r\n \r\n"
-                                           " \r\n \r\n//Allowed Weapons\r\n \r\n"));
+        QCOMPARE(fileBytes(path), QByteArray("//Server Information\r\n \r\n"
+                                             "set sv_hostname \"CoD2Host\"\r\n"
+                                             " \r\n \r\n//Server Options\r\n \r\n" +
+                                             serverOptionsRows("\r\n").toLatin1() +
+                                             " \r\n \r\n//Network Options\r\n \r\n"
+                                             " \r\n \r\n//Game Options\r\n \r\n"
+                                             " \r\n \r\n//Gametypes Configuration\r\n \r\n"
+                                             " \r\n \r\n//Map Rotation\r\n \r\n"
+                                             " \r\n \r\n//Allowed Weapons\r\n \r\n"));
     }
 
     void everySaveCommandWritesTheSameFile_data() {
@@ -84,7 +80,7 @@ private Q_SLOTS:
             QTest::keyClick(m_ui.editor(), Qt::Key_S, Qt::ControlModifier);
             break;
         }
-        QCOMPARE(readAll(path),
+        QCOMPARE(fileBytes(path),
                  "set sv_hostname \"CoD2Host\"\r\n" + serverOptionsRows("\r\n").toLatin1());
     }
 
@@ -106,16 +102,16 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, "set x \"1\"");
         const QString path = saveTo("edited.cfg");
-        QCOMPARE(readAll(path), "set sv_hostname \"CoD2Host\"\r\n" +
-                                    serverOptionsRows("\r\n").toLatin1() +
-                                    QByteArray("set g_motd \"Caf\xE9\xA0\x80\"\r\n"
-                                               "set x \"1\""));
+        QCOMPARE(fileBytes(path), "set sv_hostname \"CoD2Host\"\r\n" +
+                                      serverOptionsRows("\r\n").toLatin1() +
+                                      QByteArray("set g_motd \"Caf\xE9\xA0\x80\"\r\n"
+                                                 "set x \"1\""));
     }
 
     void emptyEditorGivesAnEmptyFile() {
         m_ui.click("btnFinish");
         m_ui.editor()->clear();
-        QCOMPARE(readAll(saveTo("empty.cfg")), QByteArray());
+        QCOMPARE(fileBytes(saveTo("empty.cfg")), QByteArray());
     }
 
     void offeredPathIsTheLastCompletedSave() {
@@ -171,7 +167,7 @@ private Q_SLOTS:
         m_ui.click("btnFinish");
         m_ui.editor()->appendPlainText("set rcon_Password \"" + rcon + "\"");
         const QString old = saveTo("old.cfg");
-        const QByteArray oldBytes = readAll(old);
+        const QByteArray oldBytes = fileBytes(old);
         if (!added.isEmpty())
             m_ui.editor()->appendPlainText(added);
         const QString text = m_ui.editor()->toPlainText();
@@ -191,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(m_ui.visibleTabs(), QStringList{"Editor"});
         QVERIFY(!m_ui.find<QPushButton>("btnSave")->isHidden());
         QCOMPARE(m_ui.window()->saveDialog().offeredPath(), old);
-        QCOMPARE(readAll(old), oldBytes);
+        QCOMPARE(fileBytes(old), oldBytes);
     }
 
     void recreateKeepsEverySettingAndCreatesTheSameText() {
