@@ -21,7 +21,7 @@ QWidget* page(const char* name, QWidget* parent) {
 
 QLabel* windowTextLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    pages::setLook(label, "windowText");
+    pages::setLook(label, pages::Look::WindowText);
     return label;
 }
 

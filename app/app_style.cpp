@@ -1,5 +1,6 @@
 #include "app_style.h"
 
+#include <common/look.h>
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,8 +15,8 @@ const QColor kHot(0xFF, 0xC7, 0x3C);
 const QColor kMark(0x21, 0xA1, 0x21);
 const QColor kDisabled(0xA0, 0xA0, 0xA4);
 
-// One place for every colour a control kind takes; widgets ask for a look by role (the
-// "look" property) or by their kind.
+// One place for every colour a control kind takes; the looks that widgets take by role come
+// from their own table (pages::Look).
 const char* const kStyleSheet = R"(
 QMainWindow, QDialog { background: #FFFFFF; }
 QTabWidget::pane { border: 1px solid #A0A0A4; background: #FFFFFF; top: -1px; }
@@ -24,16 +25,6 @@ QTabBar::tab { background: #FFFFFF; color: #808080; height: 19px; padding: 0px 9
                border: 1px solid #A0A0A4; border-bottom: none; margin-right: 1px; }
 QTabBar::tab:selected { color: #000000; }
 QTabBar::tab:only-one { background: #F0F0F0; }
-*[look="strip"] { background: #F0F0F0; }
-*[look="stripWhite"] { background: #FFFFFF; }
-*[look="stripTitle"] { color: #FF0000; font-weight: bold; font-size: 13px; background: transparent; }
-*[look="editorPage"] { background: #F0F0F0; }
-*[look="column"], *[look="bar"], *[look="choice"] { background: #ECE9D8; }
-*[look="tip"] { color: #C0C0C0; background: #FFF2F2; }
-*[look="warning"] { color: #FFFFFF; background: #FF8282; }
-*[look="notice"] { background: #FFECEC; }
-*[look="banner"] { color: #FFFFFF; font-weight: bold; background: transparent; }
-*[look="bannerTitle"] { color: #FFFFFF; font-weight: bold; font-size: 19px; background: transparent; }
 QLineEdit { background: #FFFFFF; border: 1px solid #7F9DB9; padding: 1px 2px; min-height: 15px; }
 QLineEdit:focus { background: #EBEBEB; }
 QLineEdit[echoMode="2"]:focus { background: #FFC5C7; }
@@ -46,8 +37,7 @@ QComboBox::down-arrow { image: url(:/tolvane/arrow-down.png); }
 QComboBox QAbstractItemView { background: #FFFFFF; color: #000000; selection-background-color: #ECE9D8;
                               selection-color: #000000; border: 1px solid #7F9DB9; }
 QRadioButton { background: #ECE9D8; padding: 1px 3px; }
-QRadioButton[look="doNotAdd"] { background: #DED9BC; }
-QCheckBox { background: #FFFFFF; padding: 1px; }
+QCheckBox { background: transparent; padding: 1px; }
 QCheckBox#chkSlashes { color: #000000; }
 QPushButton { background: #F4F4F0; color: #000000; border: 1px solid #A0A0A4; border-radius: 3px;
               padding: 2px 6px; }
@@ -60,7 +50,7 @@ QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; color
 QPlainTextEdit#Editor { border: none; background: #FFFFFF; }
 QStatusBar { background: #F0F0F0; color: #000000; }
 QMenuBar, QMenu { color: #000000; }
-QMessageBox QLabel, QFileDialog QLabel, *[look="windowText"] { color: #000000; background: transparent; }
+QMessageBox QLabel, QFileDialog QLabel { color: #000000; background: transparent; }
 )";
 
 QFont windowFont() {
@@ -158,7 +148,7 @@ void applyAppearance(QApplication& app) {
     app.setStyle(new AppStyle);
     app.setPalette(windowPalette(app.style()->standardPalette()));
     app.setFont(windowFont());
-    app.setStyleSheet(QString::fromLatin1(kStyleSheet));
+    app.setStyleSheet(QString::fromLatin1(kStyleSheet) + pages::lookStyleSheet());
 }
 
 } // namespace app

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPictureWidth = 737;
 
-QLabel* bannerLabel(const QString& text, const char* look, const QString& hint, QWidget* parent) {
+QLabel* bannerLabel(const QString& text, pages::Look look, const QString& hint, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     pages::setLook(label, look);
     pages::setHint(label, hint);
@@ -25,8 +25,8 @@ Banner::Banner(QWidget* parent)
     : QWidget(parent) {
     setObjectName("Panel1");
     setFixedHeight(kHeight);
-    bannerLabel("Tolvane 2.1", "bannerTitle", "Tolvane 2.1", this)->move(14, 6);
-    bannerLabel("Server configuration for Call of Duty 2 dedicated servers", "banner",
+    bannerLabel("Tolvane 2.1", pages::Look::BannerTitle, "Tolvane 2.1", this)->move(14, 6);
+    bannerLabel("Server configuration for Call of Duty 2 dedicated servers", pages::Look::Banner,
                 "Tolvane by Halvery", this)
         ->move(16, 34);
     auto* emblem =

@@ -9,7 +9,7 @@
 #include <cfg_generator.h>
 #include <common/header_strip.h>
 #include <common/hint.h>
-#include <network_options/network_options_page.h>
+#include <common/settings_page.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,10 +24,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
-#include <server_info/server_info_page.h>
-#include <server_options/server_options_page.h>
-#include <upcoming/empty_page.h>
-#include <upcoming/upcoming_pages.h>
+#include <settings_pages.h>
 
 namespace app {
 namespace {
@@ -131,11 +128,7 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::buildPages() {
-    m_pages.append(new pages::ServerInfoPage(m_tabs));
-    m_pages.append(new pages::ServerOptionsPage(m_tabs));
-    m_pages.append(new pages::NetworkOptionsPage(m_tabs));
-    for (const pages::PageInfo& info : pages::upcomingPageInfos())
-        m_pages.append(new pages::EmptyPage(info, m_tabs));
+    m_pages = pages::createSettingsPages(m_tabs);
     for (pages::SettingsPage* page : std::as_const(m_pages))
         m_tabs->addTab(page, page->info().tabCaption);
     m_tabs->addTab(buildEditorPage(), kEditorPageInfo.tabCaption);
@@ -144,7 +137,7 @@ void MainWindow::buildPages() {
 QWidget* MainWindow::buildEditorPage() {
     auto* page = new QWidget(m_tabs);
     page->setObjectName(kEditorPageInfo.sheetName);
-    pages::setLook(page, "editorPage");
+    pages::setLook(page, pages::Look::EditorPage);
     new pages::HeaderStrip(kEditorPageInfo, pages::HeaderStrip::Tone::White, page);
     m_editor = new QPlainTextEdit(page);
     m_editor->setObjectName("Editor");
@@ -191,36 +184,37 @@ void MainWindow::buildFooter(QWidget* central) {
 }
 
 void MainWindow::enterEditing() {
-    const int editorTab = m_tabs->count() - 1;
-    m_tabs->setTabVisible(editorTab, false);
-    m_tabs->setCurrentIndex(0);
-    m_btnSave->hide();
-    m_btnSave->setEnabled(false);
-    m_menuSave->setEnabled(false);
-    m_btnFinish->setEnabled(true);
-    m_btnFinish->show();
-    m_btnRec->hide();
-    m_btnRec->setEnabled(false);
-    setSettingsTabsVisible(true);
+    setState(State::Editing);
 }
 
 void MainWindow::enterGenerated() {
-    const int editorTab = m_tabs->count() - 1;
-    m_tabs->setTabVisible(editorTab, true);
-    m_tabs->setCurrentIndex(editorTab);
-    m_btnSave->show();
-    m_btnSave->setEnabled(true);
-    m_menuSave->setEnabled(true);
-    m_btnFinish->setEnabled(false);
-    m_btnFinish->hide();
-    m_btnRec->show();
-    m_btnRec->setEnabled(true);
-    setSettingsTabsVisible(false);
+    setState(State::Generated);
 }
 
-void MainWindow::setSettingsTabsVisible(bool visible) {
+// The steps run in this order for both states, each control taking the state's value. A
+// button is disabled before it is hidden, so that the keyboard focus never rests on a hidden
+// one.
+void MainWindow::setState(State state) {
+    const bool generated = state == State::Generated;
+    const int editorTab = m_tabs->count() - 1;
+    m_tabs->setTabVisible(editorTab, generated);
+    m_tabs->setCurrentIndex(generated ? editorTab : 0);
+    setShownAndEnabled(m_btnSave, generated);
+    m_menuSave->setEnabled(generated);
+    setShownAndEnabled(m_btnFinish, !generated);
+    setShownAndEnabled(m_btnRec, generated);
     for (int i = 0; i < m_pages.size(); ++i)
-        m_tabs->setTabVisible(i, visible);
+        m_tabs->setTabVisible(i, !generated);
+}
+
+void MainWindow::setShownAndEnabled(QWidget* widget, bool on) {
+    if (on) {
+        widget->show();
+        widget->setEnabled(true);
+    } else {
+        widget->setEnabled(false);
+        widget->hide();
+    }
 }
 
 void MainWindow::btnFinishClick() {

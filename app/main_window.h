@@ -26,7 +26,11 @@ namespace app {
 // The one main window: the settings pages, the Editor page, the footer buttons and the two
 // workflow states between which they move.
 class MainWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
+    enum class State { Editing, Generated };
+
     explicit MainWindow(QWidget* parent = nullptr);
 
     // The settings pages are open and "Create!" writes the script.
@@ -51,7 +55,8 @@ private:
     void save();
     QString editorText() const;
     void appendToEditor(const cfg::CfgText& text);
-    void setSettingsTabsVisible(bool visible);
+    void setState(State state);
+    static void setShownAndEnabled(QWidget* widget, bool on);
 
     QTabWidget* m_tabs = nullptr;
     QList<pages::SettingsPage*> m_pages;

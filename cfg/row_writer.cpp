@@ -8,14 +8,19 @@
 namespace cfg {
 namespace {
 
-void writeText(const TextSetting& setting, const SettingValues& values, CfgText& out,
-               const CvarOf& cvarOf) {
-    const QString value = values.text(setting.name);
+QString cvarOf(const TextSetting& setting, const SettingValues& values) {
+    const bool numbered =
+        !setting.numberedBy.isEmpty() && !values.text(setting.numberedBy).isEmpty();
+    return numbered ? setting.cvar + u'1' : setting.cvar;
+}
+
+void writeText(const TextSetting& setting, const SettingValues& values, CfgText& out) {
+    QString value = values.text(setting.name);
     if (value.isEmpty())
         return;
-    const QString prefix =
-        cvarOf ? rowPrefix(setting.keyword, cvarOf(setting)) : setting.rowPrefix();
-    out.append(settingRow(prefix, value));
+    if (setting.endsInSpace && !value.endsWith(u' '))
+        value += u' ';
+    out.append(settingRow(rowPrefix(setting.keyword, cvarOf(setting, values)), value));
 }
 
 void writeChoice(const ChoiceGroup& group, const SettingValues& values, CfgText& out) {
@@ -33,11 +38,10 @@ void writeCheck(const CheckSetting& setting, const SettingValues& values, CfgTex
 
 } // namespace
 
-void writeRows(const SettingTable& table, const SettingValues& values, CfgText& out,
-               const CvarOf& cvarOf) {
+void writeRows(const SettingTable& table, const SettingValues& values, CfgText& out) {
     for (const Setting& setting : table) {
         std::visit(Overloaded{
-                       [&](const TextSetting& s) { writeText(s, values, out, cvarOf); },
+                       [&](const TextSetting& s) { writeText(s, values, out); },
                        [&](const ChoiceGroup& g) { writeChoice(g, values, out); },
                        [&](const CheckSetting& c) { writeCheck(c, values, out); },
                    },

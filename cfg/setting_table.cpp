@@ -4,10 +4,6 @@
 
 namespace cfg {
 
-QString TextSetting::rowPrefix() const {
-    return cfg::rowPrefix(keyword, cvar);
-}
-
 QString ChoiceGroup::rowOf(const ChoiceButton& button) const {
     return button.value ? fixedRow(keyword, cvar, *button.value) : QString();
 }
@@ -29,7 +25,7 @@ QString CheckSetting::rowFor(bool checked) const {
     return fixedRow(keyword, cvar, checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-ChoiceButton doNotAddButton(const QString& name, std::optional<Place> cell) {
+ChoiceButton doNotAddButton(const QString& name, std::optional<Cell> cell) {
     return {.name = name, .caption = kDoNotAddCaption, .value = std::nullopt, .cell = cell};
 }
 
@@ -38,7 +34,11 @@ ChoiceGroup yesNoGroup(const QString& caption, const QString& cvar, Place place,
     const QString initialName = initial == YesNo::Yes  ? names.yes
                                 : initial == YesNo::No ? names.no
                                                        : names.doNotAdd;
+    QString groupName = names.yes;
+    if (groupName.endsWith(u'Y'))
+        groupName.chop(1);
     return {
+        .name = groupName,
         .caption = caption,
         .cvar = cvar,
         .place = place,

@@ -15,8 +15,16 @@ inline const QString kSets = QStringLiteral("sets");
 inline const QString kDoNotAddCaption = QStringLiteral("Do not add");
 inline const QString kDoNotAddHint = QStringLiteral("Do not add this cvar/command to the cfg.");
 
-// Where a control stands: a column of its page (or group) and a row within that column.
+// Where a control stands on its page: a block of the page (a column of settings, or a titled
+// box), a row within that block and, in a block of several columns of fields, the column.
 struct Place {
+    int block = 0;
+    int row = 0;
+    int column = 0;
+};
+
+// Where a radio button stands within its group's panel.
+struct Cell {
     int column = 0;
     int row = 0;
 };
@@ -32,6 +40,11 @@ struct TextSetting {
     QString initial = {};
     QStringList entries = {}; // ready-made values of a drop-down list; none for a plain field
     bool masked = false;
+    // One of a pair: while the field named here holds text, this row's cvar takes a "1".
+    QString numberedBy = {};
+    // The game reads a list of words only up to the last space: a text that does not end in
+    // one gets one added, so that its last word counts too.
+    bool endsInSpace = false;
 
     QString rowPrefix() const;
 };
@@ -40,13 +53,14 @@ struct ChoiceButton {
     QString name;
     QString caption;
     std::optional<QString> value;     // none: "Do not add", which yields no row
-    std::optional<Place> cell = {};   // within the group's panel; none: next in one line
+    std::optional<Cell> cell = {};    // within the group's panel; none: next in one line
     std::optional<QString> hint = {}; // none: the group's first sentence and this value
 };
 
 // Radio buttons of which exactly one is selected; each stands for a fixed row, "Do not add"
 // for none.
 struct ChoiceGroup {
+    QString name; // the group's panel
     QString caption;
     QString cvar;
     Place place;
@@ -75,9 +89,10 @@ struct CheckSetting {
 using Setting = std::variant<TextSetting, ChoiceGroup, CheckSetting>;
 using SettingTable = QList<Setting>;
 
-ChoiceButton doNotAddButton(const QString& name, std::optional<Place> cell = {});
+ChoiceButton doNotAddButton(const QString& name, std::optional<Cell> cell = {});
 
-// The common group: "Yes" writes 1, "No" writes 0, "Do not add" nothing.
+// The common group: "Yes" writes 1, "No" writes 0, "Do not add" nothing. The group takes the
+// name of its "Yes" button without the "Y".
 enum class YesNo { Yes, No, DoNotAdd };
 struct YesNoNames {
     QString yes;

@@ -14,6 +14,9 @@ using Typed = QHash<QString, QString>;
 // so.
 const QStringList kReadOnlyInEngine = {QStringLiteral("sv_cheats")};
 
+// Cvars this engine takes only at the next map start: it still reads their rows, and says so.
+const QStringList kLatchedInEngine = {QStringLiteral("g_gametype")};
+
 const QString kEngine = QStringLiteral("/usr/lib/ioquake3/ioq3ded");
 const QString kGame = QStringLiteral("tolvanetest");
 
@@ -35,16 +38,16 @@ bool networkNamespacesWork() {
 
 // Runs the engine's dedicated server on `cfg` with no network and no game data, and returns
 // what it printed. Its output is 8-bit: Latin-1 keeps each byte as the character of that value.
-QString runEngine(const QTemporaryDir& root, const QString& cfgName, const QStringList& cvars) {
+QString runEngine(const QTemporaryDir& root, const QString& cfgName) {
     QStringList arguments = {"+set",  "fs_basepath",  root.filePath("base"),
                              "+set",  "fs_homepath",  root.filePath("home"),
                              "+set",  "com_basegame", kGame,
                              "+set",  "dedicated",    "1",
                              "+set",  "net_enabled",  "0",
                              "+exec", cfgName};
-    for (const QString& cvar : cvars)
-        arguments << "+cvarlist" << cvar;
-    arguments << "+quit";
+    // One listing of every cvar: the engine takes only so many commands from its command line.
+    arguments << "+cvarlist"
+              << "+quit";
     QStringList command = {"timeout", "20"};
     if (networkNamespacesWork())
         command << "unshare"
@@ -94,7 +97,8 @@ private Q_SLOTS:
 
     void engineTakesEveryValue_data() {
         QTest::addColumn<Typed>("typed");
-        QTest::newRow("start-up settings") << Typed{};
+        QTest::addColumn<QStringList>("clicked");
+        QTest::newRow("start-up settings") << Typed{} << QStringList{};
         QTest::newRow("tricky values") << Typed{
             {"edCodhost", "^1Front;line // server"},
             {"edAdmin", " "},
@@ -104,14 +108,22 @@ private Q_SLOTS:
             {"edTeamspeak", QString::fromUtf8("Café é")},
             {"edRcon", "p;w //x"},
             {"edChatdur", "  500  "},
-        };
+            {"edSdRL", "7"},
+            {"edMaxDiffTeams", "2"},
+        } << QStringList{"rbSd", "rbFFReflect", "rbVoteN"};
+        QTest::newRow("rotation and weapons")
+            << Typed{{"edRotation", "map mp_custom"}}
+            << QStringList{"RzButton1", "RzButton18", "cbA2", "cbR3", "cbO3"};
     }
     void engineTakesEveryValue() {
         QFETCH(Typed, typed);
+        QFETCH(QStringList, clicked);
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             m_ui.find<QLineEdit>(it.key())->clear();
             m_ui.find<QLineEdit>(it.key())->insert(it.value());
         }
+        for (const QString& name : clicked)
+            m_ui.click(name);
         m_ui.click("btnFinish");
         const QString cfgName = "server.cfg";
         m_ui.window()->saveDialog().setNextFileName(
@@ -120,19 +132,35 @@ private Q_SLOTS:
 
         const QHash<QString, QString> expected = rowsOf(m_ui.editor()->toPlainText());
         QVERIFY(!expected.isEmpty());
-        const QString output = runEngine(m_root, cfgName, expected.keys());
+        const QString output = runEngine(m_root, cfgName);
         QVERIFY2(output.contains("execing " + cfgName), qPrintable(output));
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             if (kReadOnlyInEngine.contains(it.key())) {
                 QVERIFY2(output.contains(it.key() + " is read only"), qPrintable(output));
                 continue;
             }
+            if (kLatchedInEngine.contains(it.key())) {
+                QVERIFY2(output.contains(it.key() + " will be changed upon restarting"),
+                         qPrintable(output));
+                continue;
+            }
             // The file is Windows-1252; é is the same byte in Latin-1.
             QVERIFY2(engineValue(output, it.key()) == it.value(),
                      qPrintable(it.key() + " is " + engineValue(output, it.key())));
         }
-        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
-            QVERIFY2(expected.values().contains(it.value()), qPrintable(it.value()));
+        // A typed value reaches its row whole, whatever buttons add after it.
+        const QStringList values = expected.values();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            const bool found = std::any_of(values.begin(), values.end(), [&](const QString& v) {
+                return v.startsWith(it.value());
+            });
+            QVERIFY2(found, qPrintable(it.value()));
+        }
+        for (const char* row : {"sv_mapRotation \"map mp_custom gametype dm map mp_toujane \"",
+                                "scr_allow_m1garand \"0\"", "scr_allow_ppsh \"0\""}) {
+            if (clicked.contains("RzButton1"))
+                QVERIFY2(output.contains(row), row);
+        }
     }
 
 private:

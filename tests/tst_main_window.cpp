@@ -58,24 +58,14 @@ private Q_SLOTS:
     void createMovesToGenerated() {
         m_ui.click("btnFinish");
         checkState(State::Generated);
-        QCOMPARE(m_ui.editor()->toPlainText(),
-                 "//Server Information\n \nset sv_hostname \"CoD2Host\"\n"
-                 " \n \n//Server Options\n \n" +
-                     serverOptionsRows() +
-                     " \n \n//Network Options\n \n"
-                     " \n \n//Game Options\n \n"
-                     " \n \n//Gametypes Configuration\n \n"
-                     " \n \n//Map Rotation\n \n"
-                     " \n \n//Allowed Weapons\n \n");
+        QCOMPARE(m_ui.editor()->toPlainText(), startUpScript(cfg::SectionHeaders::On));
+        QVERIFY(m_ui.editor()->toPlainText().contains(
+            "//Allowed Weapons\n \nset scr_allow_m1carbine \"1\"\n"));
         QVERIFY(!m_ui.editor()->isReadOnly());
     }
 
     void nothingToWriteStillMovesToGenerated() {
-        m_ui.find<QLineEdit>("edCodhost")->clear();
-        for (const char* doNotAdd :
-             {"RzRadioButton1", "RzRadioButton2", "RzRadioButton3", "RzRadioButton4",
-              "RzRadioButton5", "RzRadioButton6", "RzRadioButton7"})
-            m_ui.find<QAbstractButton>(doNotAdd)->click();
+        m_ui.setAllOff();
         m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
         m_ui.click("btnFinish");
         checkState(State::Generated);
@@ -114,7 +104,7 @@ private Q_SLOTS:
                                                "sets _Website2 \"http://frontline.example\"\n"
                                                "sets _Teamspeak \"ts.example:8767\"\n"
                                                "sets _Location \"Germany\"\n" +
-                                                   serverOptionsRows());
+                                                   startUpLines(1));
     }
 
     void leavingTheLocationTakesTheEntrysSpelling() {
@@ -144,8 +134,7 @@ private Q_SLOTS:
         m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
         m_ui.click("btnFinish");
         QCOMPARE(m_ui.editor()->toPlainText(),
-                 "set sv_hostname \"CoD2Host\"\nsets _Admin \"Ann and Bob \"\n" +
-                     serverOptionsRows());
+                 "set sv_hostname \"CoD2Host\"\nsets _Admin \"Ann and Bob \"\n" + startUpLines(1));
     }
 
     void createAppendsAfterLinesAlreadyThere() {
@@ -153,7 +142,7 @@ private Q_SLOTS:
         m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
         m_ui.click("btnFinish");
         QCOMPARE(m_ui.editor()->toPlainText(),
-                 "kept one\nkept two\nset sv_hostname \"CoD2Host\"\n" + serverOptionsRows());
+                 "kept one\nkept two\n" + startUpScript(cfg::SectionHeaders::Off));
     }
 
     void slashesChangedWhileGeneratedLeaveTheEditorAlone() {

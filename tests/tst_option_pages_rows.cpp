@@ -1,5 +1,5 @@
 #include <cfg_text.h>
-#include <map_setting_values.h>
+#include <memory_setting_values.h>
 #include <network_options/network_options_table.h>
 #include <QTest>
 #include <server_options/server_options_table.h>
@@ -19,14 +19,14 @@ const SettingTable& tableOf(Page page) {
     return definitionOf(page).table;
 }
 
-QStringList rowsOf(Page page, const MapSettingValues& values) {
+QStringList rowsOf(Page page, const MemorySettingValues& values) {
     CfgText text;
     definitionOf(page).writeSection(values, text);
     return text.lines();
 }
 
 QStringList rowsAtStartUp(Page page) {
-    return rowsOf(page, MapSettingValues(tableOf(page)));
+    return rowsOf(page, MemorySettingValues(tableOf(page)));
 }
 
 QStringList withoutCvar(QStringList rows, const QString& cvar) {
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, cvar);
         QFETCH(QString, row);
-        MapSettingValues values(tableOf(page));
+        MemorySettingValues values(tableOf(page));
         values.select(button);
         const QStringList rows = rowsOf(page, values);
         const QStringList before = rowsAtStartUp(page);
@@ -147,7 +147,9 @@ private Q_SLOTS:
         add(so, "edReserved", "2", R"(set sv_privateClients "2")");
         add(so, "edPlayers", "24", R"(set sv_maxclients "24")");
         add(so, "edLog", "games_mp.log", R"(set g_log "games_mp.log")");
-        add(so, "edBanip", "1.2.3.4 5.6.7.8", R"(set g_banIPs "1.2.3.4 5.6.7.8")");
+        // The game bans an address only when a space follows it.
+        add(so, "edBanip", "1.2.3.4 5.6.7.8", R"(set g_banIPs "1.2.3.4 5.6.7.8 ")");
+        add(so, "edBanip", "1.2.3.4 ", R"(set g_banIPs "1.2.3.4 ")");
         add(so, "edBandur", "600", R"(set sv_kickBanTime "600")");
         add(so, "edFps", "a\"b", "set sv_fps \"a\"b\"");
         add(so, "edVoice", "3", R"(set sv_voiceQuality "3")");
@@ -167,7 +169,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, row);
-        MapSettingValues values(tableOf(page));
+        MemorySettingValues values(tableOf(page));
         values.setText(field, value);
         QStringList rows = rowsOf(page, values);
         QCOMPARE(rows.count(row), 1);
@@ -191,7 +193,7 @@ private Q_SLOTS:
                            R"(set sv_floodProtect "1")",
                            R"(set g_log "edLog")",
                            R"(set g_logSync "1")",
-                           R"(set g_banIPs "edBanip")",
+                           R"(set g_banIPs "edBanip ")",
                            R"(set sv_kickBanTime "edBandur")",
                            R"(set sv_fps "edFps")",
                            R"(set sv_allowAnonymous "0")",
@@ -212,7 +214,7 @@ private Q_SLOTS:
     void everyRowInScreenOrder() {
         QFETCH(Page, page);
         QFETCH(QStringList, rows);
-        MapSettingValues values(tableOf(page));
+        MemorySettingValues values(tableOf(page));
         for (const Setting& setting : tableOf(page)) {
             if (const auto* text = std::get_if<TextSetting>(&setting))
                 values.setText(text->name, text->name);

@@ -1,5 +1,5 @@
 #include <cfg_text.h>
-#include <map_setting_values.h>
+#include <memory_setting_values.h>
 #include <QTest>
 #include <row_writer.h>
 
@@ -24,9 +24,9 @@ const SettingTable& table() {
     return settings;
 }
 
-QStringList rowsOf(const MapSettingValues& values, const CvarOf& cvarOf = {}) {
+QStringList rowsOf(const MemorySettingValues& values) {
     CfgText text;
-    writeRows(table(), values, text, cvarOf);
+    writeRows(table(), values, text);
     return text.lines();
 }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, ticked);
         QFETCH(QStringList, rows);
-        MapSettingValues values(table());
+        MemorySettingValues values(table());
         values.setText("edName", text);
         values.select(button);
         values.setChecked("cbGun", ticked);
@@ -65,17 +65,72 @@ private Q_SLOTS:
     }
 
     void selectingAButtonDeselectsItsGroup() {
-        MapSettingValues values(table());
+        MemorySettingValues values(table());
         QVERIFY(values.isChecked("rbY"));
         values.select("rbDo");
         QVERIFY(!values.isChecked("rbY") && values.isChecked("rbDo"));
         QVERIFY(values.isChecked("cbGun"));
     }
 
-    void pageMayChooseATextSettingsCvar() {
-        const MapSettingValues values(table());
-        QCOMPARE(rowsOf(values, [](const TextSetting& s) { return s.cvar + "1"; }).first(),
-                 R"(sets _Name1 "start")");
+    void numberedWhileItsPartnerHoldsText_data() {
+        QTest::addColumn<QString>("partner");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("partner empty") << "" << QStringList{R"(sets _Name "start")"};
+        QTest::newRow("partner filled")
+            << "second" << QStringList{R"(sets _Name1 "start")", R"(sets _Name2 "second")"};
+        QTest::newRow("partner one space")
+            << " " << QStringList{R"(sets _Name1 "start")", R"(sets _Name2 " ")"};
+    }
+    void numberedWhileItsPartnerHoldsText() {
+        QFETCH(QString, partner);
+        QFETCH(QStringList, rows);
+        const SettingTable pair = {
+            TextSetting{.name = "edName",
+                        .caption = {},
+                        .keyword = kSets,
+                        .cvar = "_Name",
+                        .place = {},
+                        .hint = {},
+                        .initial = "start",
+                        .numberedBy = "edName2"},
+            TextSetting{.name = "edName2",
+                        .caption = {},
+                        .keyword = kSets,
+                        .cvar = "_Name2",
+                        .place = {},
+                        .hint = {}},
+        };
+        MemorySettingValues values(pair);
+        values.setText("edName2", partner);
+        CfgText text;
+        writeRows(pair, values, text);
+        QCOMPARE(text.lines(), rows);
+    }
+
+    void aListOfWordsEndsInASpace_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("one word") << "1.2.3.4" << QStringList{R"(set g_banIPs "1.2.3.4 ")"};
+        QTest::newRow("ends in a space")
+            << "1.2.3.4 5.6.7.8 " << QStringList{R"(set g_banIPs "1.2.3.4 5.6.7.8 ")"};
+        QTest::newRow("one space") << " " << QStringList{R"(set g_banIPs " ")"};
+        QTest::newRow("ends in a tab") << "1.2.3.4\t" << QStringList{"set g_banIPs \"1.2.3.4\t \""};
+    }
+    void aListOfWordsEndsInASpace() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, rows);
+        const SettingTable list = {TextSetting{.name = "edBanip",
+                                               .caption = {},
+                                               .cvar = "g_banIPs",
+                                               .place = {},
+                                               .hint = {},
+                                               .endsInSpace = true}};
+        MemorySettingValues values(list);
+        values.setText("edBanip", text);
+        CfgText out;
+        writeRows(list, values, out);
+        QCOMPARE(out.lines(), rows);
     }
 
     void buttonHintsFollowTheLabel() {

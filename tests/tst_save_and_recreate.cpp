@@ -46,15 +46,7 @@ private Q_SLOTS:
         m_ui.click("btnFinish");
         const QString path = saveTo("server");
         QCOMPARE(path, m_dir.filePath("server.cfg"));
-        QCOMPARE(fileBytes(path), QByteArray("//Server Information\r\n \r\n"
-                                             "set sv_hostname \"CoD2Host\"\r\n"
-                                             " \r\n \r\n//Server Options\r\n \r\n" +
-                                             serverOptionsRows("\r\n").toLatin1() +
-                                             " \r\n \r\n//Network Options\r\n \r\n"
-                                             " \r\n \r\n//Game Options\r\n \r\n"
-                                             " \r\n \r\n//Gametypes Configuration\r\n \r\n"
-                                             " \r\n \r\n//Map Rotation\r\n \r\n"
-                                             " \r\n \r\n//Allowed Weapons\r\n \r\n"));
+        QCOMPARE(fileBytes(path), startUpScript(cfg::SectionHeaders::On, "\r\n").toLatin1());
     }
 
     void everySaveCommandWritesTheSameFile_data() {
@@ -80,8 +72,7 @@ private Q_SLOTS:
             QTest::keyClick(m_ui.editor(), Qt::Key_S, Qt::ControlModifier);
             break;
         }
-        QCOMPARE(fileBytes(path),
-                 "set sv_hostname \"CoD2Host\"\r\n" + serverOptionsRows("\r\n").toLatin1());
+        QCOMPARE(fileBytes(path), startUpScript(cfg::SectionHeaders::Off, "\r\n").toLatin1());
     }
 
     void saveDoesNothingWhileEditing() {
@@ -102,8 +93,7 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, "set x \"1\"");
         const QString path = saveTo("edited.cfg");
-        QCOMPARE(fileBytes(path), "set sv_hostname \"CoD2Host\"\r\n" +
-                                      serverOptionsRows("\r\n").toLatin1() +
+        QCOMPARE(fileBytes(path), startUpScript(cfg::SectionHeaders::Off, "\r\n").toLatin1() +
                                       QByteArray("set g_motd \"Caf\xE9\xA0\x80\"\r\n"
                                                  "set x \"1\""));
     }
@@ -156,7 +146,8 @@ private Q_SLOTS:
                                         << "Cannot create file";
         QTest::newRow("unencodable character over the old file")
             << "old.cfg" << QString::fromUtf8("sets _Admin2 \"Дмитрий\"")
-            << QString::fromUtf8("\"Д\" (U+0414) on line 11");
+            << QString::fromUtf8("\"Д\" (U+0414) on line %1")
+                   .arg(startUpScript(cfg::SectionHeaders::Off).count(u'\n') + 3);
     }
     void failedSaveKeepsEverything() {
         QFETCH(QString, name);

@@ -1,5 +1,5 @@
 #include <cfg_text.h>
-#include <map_setting_values.h>
+#include <memory_setting_values.h>
 #include <QTest>
 #include <server_info/location_names.h>
 #include <server_info/server_info_table.h>
@@ -9,19 +9,19 @@ using namespace pages;
 
 namespace {
 
-QStringList rowsOf(const MapSettingValues& values) {
+QStringList rowsOf(const MemorySettingValues& values) {
     CfgText text;
     serverInfoPage().writeSection(values, text);
     return text.lines();
 }
 
-MapSettingValues startUpValues() {
-    return MapSettingValues(serverInfoPage().table);
+MemorySettingValues startUpValues() {
+    return MemorySettingValues(serverInfoPage().table);
 }
 
 // Every field empty, so that only what a case sets shows.
-MapSettingValues emptyValues() {
-    MapSettingValues values = startUpValues();
+MemorySettingValues emptyValues() {
+    MemorySettingValues values = startUpValues();
     values.setText("edCodhost", "");
     return values;
 }
@@ -74,14 +74,14 @@ private Q_SLOTS:
         QFETCH(QString, firstText);
         QFETCH(QString, secondText);
         QFETCH(QStringList, rows);
-        MapSettingValues values = emptyValues();
+        MemorySettingValues values = emptyValues();
         values.setText(first, firstText);
         values.setText(second, secondText);
         QCOMPARE(rowsOf(values), rows);
     }
 
     void pairsAreWrittenTogetherInTheirOrder() {
-        MapSettingValues values = emptyValues();
+        MemorySettingValues values = emptyValues();
         values.setText("edAdmin", "Ann");
         values.setText("edMail", "ann@example.org");
         values.setText("edAdmin2", "Bob");
@@ -90,7 +90,7 @@ private Q_SLOTS:
     }
 
     void everyFieldInEmissionOrder() {
-        MapSettingValues values = startUpValues();
+        MemorySettingValues values = startUpValues();
         const QStringList names = {"edCodhost", "edAdmin",     "edAdmin2",  "edMail",
                                    "edMail2",   "edIRC",       "edIRC2",    "edSite",
                                    "edSite2",   "edTeamspeak", "edLocation"};
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, row);
-        MapSettingValues values = emptyValues();
+        MemorySettingValues values = emptyValues();
         values.setText(field, value);
         QCOMPARE(rowsOf(values), QStringList{row});
     }

@@ -1,22 +1,52 @@
 #pragma once
 
+#include <cfg_generator.h>
 #include <main_window.h>
 #include <memory>
+#include <page_definitions.h>
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <section_header.h>
 
-// The rows that the Server Options page gives at start-up, each followed by `lineEnd`.
-inline QString serverOptionsRows(const QString& lineEnd = QStringLiteral("\n")) {
-    const QStringList rows = {"set sv_pure \"1\"",   "set sv_allowDownload \"1\"",
-                              "set sv_cheats \"0\"", "set sv_floodProtect \"1\"",
-                              "set g_logSync \"1\"", "set sv_allowAnonymous \"0\"",
-                              "set sv_voice \"1\""};
-    return rows.join(lineEnd) + lineEnd;
+// The rows that a page writes with every control as it starts.
+inline QStringList startUpRows(const pages::PageDefinition& page) {
+    cfg::CfgText text;
+    page.writeSection(page.initialValues(), text);
+    return text.lines();
+}
+
+// The start-up rows of the pages from `firstPage` on, without section headers, each followed by
+// `lineEnd`.
+inline QString startUpLines(qsizetype firstPage, const QString& lineEnd = QStringLiteral("\n")) {
+    QString lines;
+    for (const pages::PageDefinition* page : pages::pageDefinitions().mid(firstPage)) {
+        for (const QString& row : startUpRows(*page))
+            lines += row + lineEnd;
+    }
+    return lines;
+}
+
+// What "Create!" writes when nothing has been touched.
+inline QString startUpScript(cfg::SectionHeaders headers,
+                             const QString& lineEnd = QStringLiteral("\n")) {
+    if (headers == cfg::SectionHeaders::Off)
+        return startUpLines(0, lineEnd);
+    cfg::CfgText text;
+    auto position = cfg::SectionPosition::First;
+    for (const pages::PageDefinition* page : pages::pageDefinitions()) {
+        cfg::appendSectionHeader(text, page->info.title(), position);
+        position = cfg::SectionPosition::Later;
+        for (const QString& row : startUpRows(*page))
+            text.append(row);
+    }
+    return text.joined(lineEnd);
 }
 
 // A real main window, shown headless, whose controls are found by their object names.
@@ -47,7 +77,28 @@ public:
         control->setFocus();
         QTest::keyClicks(control, text);
     }
-    void click(const QString& button) const { find<QPushButton>(button)->click(); }
+    void click(const QString& button) const { find<QAbstractButton>(button)->click(); }
+
+    // Every page set to write nothing: fields emptied, groups on "Do not add", gates unticked.
+    void setAllOff() const {
+        for (const pages::PageDefinition* page : pages::pageDefinitions()) {
+            for (const cfg::Setting& setting : page->table) {
+                if (const auto* text = std::get_if<cfg::TextSetting>(&setting)) {
+                    if (auto* field = m_window->findChild<QLineEdit*>(text->name))
+                        field->clear();
+                    else
+                        find<QComboBox>(text->name)->setEditText(QString());
+                } else if (const auto* group = std::get_if<cfg::ChoiceGroup>(&setting)) {
+                    for (const cfg::ChoiceButton& button : group->buttons) {
+                        if (!button.value)
+                            click(button.name);
+                    }
+                }
+            }
+            if (page->gate)
+                find<QCheckBox>(page->gate->name)->setChecked(false);
+        }
+    }
 
     QStringList visibleTabs() const {
         QStringList captions;

@@ -10,26 +10,38 @@ namespace pages {
 
 ChoiceGroupPanel::ChoiceGroupPanel(const cfg::ChoiceGroup& group, QWidget* parent)
     : QFrame(parent) {
-    setLook(this, "choice");
+    setObjectName(group.name);
+    setLook(this, Look::Choice);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setHorizontalSpacing(2);
     layout->setVerticalSpacing(1);
-    auto* buttons = new QButtonGroup(this);
+    auto* exclusive = new QButtonGroup(this);
     for (int i = 0; i < group.buttons.size(); ++i) {
         const cfg::ChoiceButton& choice = group.buttons.at(i);
         auto* button = new QRadioButton(choice.caption, this);
         button->setObjectName(choice.name);
         if (!choice.value)
-            setLook(button, "doNotAdd");
+            setLook(button, Look::DoNotAdd);
         if (const QString hint = group.hintOf(choice); !hint.isEmpty())
             setHint(button, hint);
         button->setChecked(choice.name == group.initial);
-        buttons->addButton(button);
-        const cfg::Place cell = choice.cell.value_or(cfg::Place{.column = i, .row = 0});
+        exclusive->addButton(button);
+        const cfg::Cell cell = choice.cell.value_or(cfg::Cell{.column = i, .row = 0});
         layout->addWidget(button, cell.row, cell.column);
+        m_buttons.append(button);
     }
     layout->setColumnStretch(layout->columnCount(), 1);
+    letOnlySelectedTakeTab();
+    connect(exclusive, &QButtonGroup::buttonToggled, this,
+            &ChoiceGroupPanel::letOnlySelectedTakeTab);
+}
+
+// Qt sorts this out itself only once a button of the group has had the focus; until then Tab
+// would stop on the group's first button whichever is selected.
+void ChoiceGroupPanel::letOnlySelectedTakeTab() {
+    for (QAbstractButton* button : std::as_const(m_buttons))
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 } // namespace pages

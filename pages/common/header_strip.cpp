@@ -9,11 +9,11 @@ namespace pages {
 
 HeaderStrip::HeaderStrip(const PageInfo& info, Tone tone, QWidget* parent)
     : QFrame(parent) {
-    setLook(this, tone == Tone::White ? "stripWhite" : "strip");
+    setLook(this, tone == Tone::White ? Look::StripWhite : Look::Strip);
     setGeometry(kGeometry);
     setHint(this, info.stripHint);
     auto* title = new QLabel(info.stripTitle, this);
-    setLook(title, "stripTitle");
+    setLook(title, Look::StripTitle);
     title->move(8, 8);
     title->adjustSize();
 }

@@ -9,6 +9,8 @@ struct PageInfo;
 // The strip across the top of every page, with the page's title and the hint that
 // describes the page.
 class HeaderStrip : public QFrame {
+    Q_OBJECT
+
 public:
     enum class Tone { ButtonFace, White };
     HeaderStrip(const PageInfo& info, Tone tone, QWidget* parent);

@@ -9,8 +9,8 @@ void setHint(QWidget* widget, const QString& hint) {
     widget->setStatusTip(hint);
 }
 
-void setLook(QWidget* widget, const char* role) {
-    widget->setProperty("look", QString::fromLatin1(role));
+void setLook(QWidget* widget, Look look) {
+    widget->setProperty("look", lookName(look));
     // Plain widgets paint a style sheet background only when asked to.
     widget->setAttribute(Qt::WA_StyledBackground);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QString>
 
 class QWidget;
@@ -10,6 +12,6 @@ namespace pages {
 void setHint(QWidget* widget, const QString& hint);
 
 // Marks a widget for one of the looks that the application style gives by role.
-void setLook(QWidget* widget, const char* role);
+void setLook(QWidget* widget, Look look);
 
 } // namespace pages

@@ -1,14 +1,50 @@
 #include "page_definition.h"
 
+#include <overloaded.h>
 #include <row_writer.h>
+#include <setting_values.h>
 
 namespace pages {
 
+QString AppendWords::appliedTo(const QString& text) const {
+    if (text.isEmpty() || text.endsWith(u' '))
+        return text + words;
+    return text + u' ' + words;
+}
+
+cfg::MemorySettingValues PageDefinition::initialValues() const {
+    cfg::MemorySettingValues values(table);
+    if (gate)
+        values.setChecked(gate->name, gate->initial);
+    return values;
+}
+
 void PageDefinition::writeSection(const cfg::SettingValues& values, cfg::CfgText& out) const {
-    if (specialRows)
-        specialRows(table, values, out);
-    else
-        cfg::writeRows(table, values, out);
+    if (gate && !values.isChecked(gate->name))
+        return;
+    cfg::writeRows(table, values, out);
+}
+
+QStringList PageDefinition::controlNames() const {
+    QStringList names;
+    for (const cfg::Setting& setting : table) {
+        std::visit(cfg::Overloaded{
+                       [&](const cfg::TextSetting& s) { names.append(s.name); },
+                       [&](const cfg::ChoiceGroup& g) {
+                           for (const cfg::ChoiceButton& button : g.buttons)
+                               names.append(button.name);
+                       },
+                       [&](const cfg::CheckSetting& c) { names.append(c.name); },
+                   },
+                   setting);
+    }
+    for (const ActionBox& box : actions) {
+        for (const PageAction& action : box.buttons)
+            names.append(action.name);
+    }
+    if (gate)
+        names.append(gate->name);
+    return names;
 }
 
 } // namespace pages

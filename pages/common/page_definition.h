@@ -1,8 +1,12 @@
 #pragma once
 
+#include "look.h"
 #include "page_info.h"
 
+#include <memory_setting_values.h>
+#include <optional>
 #include <setting_table.h>
+#include <variant>
 
 namespace cfg {
 class CfgText;
@@ -11,18 +15,110 @@ class SettingValues;
 
 namespace pages {
 
-// Everything a table-built page is: its tab and strip, its settings in the order their rows are
-// written, and the rule for rows that the table alone does not give.
-struct PageDefinition {
-    using WriteRows = void (*)(const cfg::SettingTable& table, const cfg::SettingValues& values,
-                               cfg::CfgText& out);
+// A box of settings: the settings whose place names it, under a title strip when it has a
+// title. A page without blocks of its own shows each block as an untitled beige column, with
+// a bar between neighbours.
+struct Block {
+    enum class Body { Beige, Plain };
+    enum class Captions { Left, Above };
 
+    QString title = {};
+    QString hint = {};
+    int row = 0; // where the block stands in the page's grid of blocks
+    int column = 0;
+    int columnSpan = 1;
+    Body body = Body::Beige;
+    Captions captions = Captions::Left;
+};
+
+// A button that adds its words to the end of a field. Where the field's text ends in anything
+// but a space, one space comes first, so that the words are never glued to the last one.
+struct AppendWords {
+    QString field;
+    QString words;
+
+    QString appliedTo(const QString& text) const;
+};
+
+// A button that ticks, or clears, every check setting of its page.
+struct SetAllChecks {
+    bool checked;
+};
+
+struct PageAction {
+    QString name;
+    QString caption;
+    std::variant<AppendWords, SetAllChecks> effect;
+};
+
+// Buttons of a page, in rows, inside a group box when it has a title.
+struct ActionBox {
+    QString title = {};
+    int perRow = 0; // none: one row
+    QList<PageAction> buttons;
+};
+
+// A line of text on the page that holds no value.
+struct Note {
+    QString text;
+    QString hint;
+    std::optional<Look> look = {};
+};
+
+// A control that is shown and never changes, is never read and writes nothing.
+struct Decoration {
+    QString name;
+    QString caption;
+    cfg::Place place;
+};
+
+// A check box that decides whether the page writes its rows at all; it writes none itself.
+struct Gate {
+    QString name;
+    QString caption;
+    bool initial = true;
+};
+
+// A look that one setting's caption label takes.
+struct CaptionLook {
+    QString setting;
+    Look look;
+};
+
+// The parts of a page under its header strip, top to bottom.
+enum class Part { Settings, Notes, Actions, Gate };
+
+// Keyboard focus runs through the settings in the table's order, or down each block in turn.
+enum class FocusOrder { Table, BlockByBlock };
+
+// Everything a settings page is: its tab and strip, its settings in the order their rows are
+// written, and how they are laid out. Focus runs through the settings, then the action buttons,
+// then the gate.
+struct PageDefinition {
     PageInfo info;
     cfg::SettingTable table;
-    WriteRows specialRows = nullptr; // none: each setting writes its own row
+    QList<Block> blocks = {};
+    int blockColumns = 0; // columns of the grid of blocks; none: as many as the blocks use
+    QList<Decoration> decorations = {};
+    QList<ActionBox> actions = {};
+    QList<Note> notes = {};
+    std::optional<Gate> gate = {};
+    QList<Part> parts = {Part::Settings, Part::Notes, Part::Actions, Part::Gate};
+    FocusOrder focusOrder = FocusOrder::Table;
+    QList<CaptionLook> captionLooks = {};
+    int settingsWidth = 0;  // none: the page's width
+    int settingsHeight = 0; // none: what the settings need
+    int fieldWidth = 0;     // one width for every field; none: as wide as the block allows
+    int rowPitch = 0;       // from one field's top to the next; none: the usual spacing
+
+    // Every control as the page starts, the gate included.
+    cfg::MemorySettingValues initialValues() const;
 
     // Appends the page's rows for the settings as they stand.
     void writeSection(const cfg::SettingValues& values, cfg::CfgText& out) const;
+
+    // The names of every control that the page's rows and buttons read or change.
+    QStringList controlNames() const;
 };
 
 } // namespace pages

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace pages {
 namespace {
@@ -22,97 +23,201 @@ QLabel* createCaption(const QString& caption, const QString& hint, QWidget* pare
     return label;
 }
 
-// The widget that takes the focus for a setting: a group's selected button, else its first.
-QWidget* focusTarget(QWidget* control) {
-    if (dynamic_cast<ChoiceGroupPanel*>(control) == nullptr)
-        return control;
-    const auto buttons = control->findChildren<QAbstractButton*>();
-    return buttons.isEmpty() ? control : buttons.first();
+QCheckBox* createCheckBox(const QString& name, const QString& caption, bool checked,
+                          QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setChecked(checked);
+    return box;
+}
+
+QList<QWidget*> focusWidgetsOf(QWidget* control) {
+    if (auto* panel = qobject_cast<ChoiceGroupPanel*>(control))
+        return {panel->buttons().cbegin(), panel->buttons().cend()};
+    return {control};
 }
 
 } // namespace
 
-SettingForm::SettingForm(const cfg::SettingTable& table, QWidget* parent)
-    : QWidget(parent) {
+SettingForm::SettingForm(const PageDefinition& page, QWidget* parent)
+    : QWidget(parent)
+    , m_page(page) {
+    QList<Entry> entries;
+    for (const cfg::Setting& setting : page.table)
+        entries.append(addSetting(setting));
+    for (const Decoration& decoration : page.decorations)
+        addDecoration(decoration);
+    arrangeBlocks();
+    alignCaptions();
+    chainFocus(entries);
+}
+
+QWidget* SettingForm::createBlock(int index) {
+    const Block block = m_page.blocks.value(index);
+    auto* widget = new QWidget(this);
+    if (block.body == Block::Body::Beige)
+        setLook(widget, Look::Column);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (!block.title.isEmpty()) {
+        auto* title = new QLabel(block.title, widget);
+        setLook(title, Look::BlockTitle);
+        if (!block.hint.isEmpty())
+            setHint(title, block.hint);
+        layout->addWidget(title);
+    }
+    auto* grid = new QGridLayout;
+    // A caption above its field leaves the field the block's whole width.
+    if (block.captions == Block::Captions::Above)
+        grid->setContentsMargins(0, 0, 0, 0);
+    else
+        grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(m_page.rowPitch > 0 ? 0 : 6);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    m_blocks.insert(index, widget);
+    m_grids.insert(index, grid);
+    return widget;
+}
+
+QGridLayout* SettingForm::gridOf(int block) {
+    if (!m_blocks.contains(block))
+        createBlock(block);
+    return m_grids.value(block);
+}
+
+SettingForm::Entry SettingForm::addSetting(const cfg::Setting& setting) {
+    const cfg::Place where = std::visit([](const auto& s) { return s.place; }, setting);
+    gridOf(where.block);
+    QWidget* parent = m_blocks.value(where.block);
+    Entry entry{where, {}, nullptr};
+    QLabel* label = nullptr;
+    std::visit(cfg::Overloaded{
+                   [&](const cfg::TextSetting& s) {
+                       entry.name = s.name;
+                       label = createCaption(s.caption, s.hint, parent);
+                       entry.control = createTextSettingField(s, parent);
+                       if (m_page.fieldWidth > 0)
+                           entry.control->setFixedWidth(m_page.fieldWidth);
+                   },
+                   [&](const cfg::ChoiceGroup& g) {
+                       entry.name = g.name;
+                       label = createCaption(g.caption, g.hint, parent);
+                       entry.control = new ChoiceGroupPanel(g, parent);
+                   },
+                   [&](const cfg::CheckSetting& c) {
+                       entry.name = c.name;
+                       entry.control = createCheckBox(c.name, c.caption, c.initial, parent);
+                   },
+               },
+               setting);
+    if (label) {
+        label->setBuddy(entry.control);
+        m_labels.insert(entry.name, label);
+    }
+    m_controls.insert(entry.name, entry.control);
+    place(where, label, entry.control);
+    return entry;
+}
+
+void SettingForm::addDecoration(const Decoration& decoration) {
+    gridOf(decoration.place.block);
+    QCheckBox* box = createCheckBox(decoration.name, decoration.caption, false,
+                                    m_blocks.value(decoration.place.block));
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    place(decoration.place, nullptr, box);
+}
+
+// Each column of fields is two grid columns, the captions' and the controls'; a caption above
+// its control takes a grid row of its own.
+void SettingForm::place(const cfg::Place& where, QLabel* label, QWidget* control) {
+    QGridLayout* grid = gridOf(where.block);
+    const bool above = m_page.blocks.value(where.block).captions == Block::Captions::Above;
+    if (above) {
+        if (label)
+            grid->addWidget(label, 2 * where.row, where.column, Qt::AlignLeft);
+        grid->setVerticalSpacing(2);
+        grid->addWidget(control, 2 * where.row + 1, where.column);
+        return;
+    }
+    const int captionColumn = 2 * where.column;
+    if (label) {
+        grid->addWidget(label, where.row, captionColumn);
+        grid->addWidget(control, where.row, captionColumn + 1);
+    } else {
+        grid->addWidget(control, where.row, captionColumn, 1, 2);
+    }
+    if (m_page.rowPitch > 0)
+        grid->setRowMinimumHeight(where.row, m_page.rowPitch);
+    if (m_page.fieldWidth <= 0)
+        grid->setColumnStretch(captionColumn + 1, 1);
+}
+
+void SettingForm::arrangeBlocks() {
+    if (m_page.blocks.isEmpty())
+        arrangeColumnsWithBars();
+    else
+        arrangeInGrid();
+}
+
+void SettingForm::arrangeColumnsWithBars() {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QList<Row> rows;
-    for (const cfg::Setting& setting : table)
-        rows.append(addSetting(setting));
-    const QList<int> columns = [&] {
-        auto keys = m_columns.keys();
-        std::sort(keys.begin(), keys.end());
-        return keys;
-    }();
-    for (int index : columns) {
-        if (index != columns.first()) {
+    QList<int> indexes = m_blocks.keys();
+    std::sort(indexes.begin(), indexes.end());
+    for (int index : std::as_const(indexes)) {
+        if (index != indexes.first()) {
             auto* bar = new QWidget(this);
-            setLook(bar, "bar");
+            setLook(bar, Look::Bar);
             bar->setFixedWidth(4);
             layout->addSpacing(6);
             layout->addWidget(bar);
             layout->addSpacing(6);
         }
-        auto* grid = static_cast<QGridLayout*>(m_columns.value(index)->layout());
-        grid->setRowStretch(grid->rowCount(), 1);
-        layout->addWidget(m_columns.value(index), 1);
+        layout->addWidget(m_blocks.value(index), 1);
     }
-    chainFocus(rows);
 }
 
-SettingForm::Row SettingForm::addSetting(const cfg::Setting& setting) {
-    const cfg::Place place = std::visit([](const auto& s) { return s.place; }, setting);
-    QGridLayout* grid = columnLayout(place.column);
-    QWidget* columnWidget = grid->parentWidget();
-    Row row{place, nullptr, nullptr};
-    std::visit(cfg::Overloaded{
-                   [&](const cfg::TextSetting& s) {
-                       row.label = createCaption(s.caption, s.hint, columnWidget);
-                       row.control = createTextSettingField(s, columnWidget);
-                       m_labels.insert(s.name, row.label);
-                   },
-                   [&](const cfg::ChoiceGroup& g) {
-                       row.label = createCaption(g.caption, g.hint, columnWidget);
-                       row.control = new ChoiceGroupPanel(g, columnWidget);
-                       m_labels.insert(g.buttons.first().name, row.label);
-                   },
-                   [&](const cfg::CheckSetting& c) {
-                       auto* box = new QCheckBox(c.caption, columnWidget);
-                       box->setObjectName(c.name);
-                       box->setChecked(c.initial);
-                       row.control = box;
-                   },
-               },
-               setting);
-    if (row.label) {
-        row.label->setBuddy(row.control);
-        grid->addWidget(row.label, place.row, 0);
+void SettingForm::arrangeInGrid() {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    int columns = m_page.blockColumns;
+    for (auto it = m_blocks.cbegin(); it != m_blocks.cend(); ++it) {
+        const Block block = m_page.blocks.value(it.key());
+        layout->addWidget(it.value(), block.row, block.column, 1, block.columnSpan);
+        columns = std::max(columns, block.column + block.columnSpan);
     }
-    grid->addWidget(row.control, place.row, 1);
-    return row;
+    for (int column = 0; column < columns; ++column)
+        layout->setColumnStretch(column, 1);
+    layout->setRowStretch(layout->rowCount(), 1);
 }
 
-QGridLayout* SettingForm::columnLayout(int index) {
-    if (QWidget* existing = m_columns.value(index))
-        return static_cast<QGridLayout*>(existing->layout());
-    auto* column = new QWidget(this);
-    setLook(column, "column");
-    auto* grid = new QGridLayout(column);
-    grid->setContentsMargins(8, 8, 8, 8);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
-    grid->setColumnStretch(1, 1);
-    m_columns.insert(index, column);
-    return grid;
+// Where every field has one width, the captions share one width too, so that the fields of
+// blocks one above the other stand in one line.
+void SettingForm::alignCaptions() {
+    if (m_page.fieldWidth <= 0)
+        return;
+    int widest = 0;
+    for (QLabel* label : std::as_const(m_labels))
+        widest = std::max(widest, label->sizeHint().width());
+    for (QLabel* label : std::as_const(m_labels))
+        label->setMinimumWidth(widest);
 }
 
-void SettingForm::chainFocus(QList<Row> rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return std::tie(a.place.column, a.place.row) < std::tie(b.place.column, b.place.row);
-    });
-    for (int i = 1; i < rows.size(); ++i)
-        setTabOrder(focusTarget(rows.at(i - 1).control), focusTarget(rows.at(i).control));
+void SettingForm::chainFocus(QList<Entry> entries) {
+    if (m_page.focusOrder == FocusOrder::BlockByBlock) {
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return std::tie(a.place.block, a.place.column, a.place.row) <
+                   std::tie(b.place.block, b.place.column, b.place.row);
+        });
+    }
+    for (const Entry& entry : std::as_const(entries))
+        m_focusChain.append(focusWidgetsOf(entry.control));
 }
 
 } // namespace pages

@@ -1,35 +1,54 @@
 #pragma once
 
+#include "page_definition.h"
+
 #include <QHash>
 #include <QWidget>
-#include <setting_table.h>
 
 class QGridLayout;
 class QLabel;
 
 namespace pages {
 
-// Lays a page's settings out in beige columns, each row a caption label and its control, as
-// the table places them. Keyboard focus runs down each column, then on to the next.
+// Lays a page's settings out in their blocks, each row a caption label and its control, as the
+// table places them.
 class SettingForm : public QWidget {
-public:
-    SettingForm(const cfg::SettingTable& table, QWidget* parent);
+    Q_OBJECT
 
+public:
+    SettingForm(const PageDefinition& page, QWidget* parent);
+
+    // Keyed by the setting's name: a text setting's, a check setting's or a choice group's.
     QLabel* labelOf(const QString& settingName) const { return m_labels.value(settingName); }
+    QWidget* controlOf(const QString& settingName) const { return m_controls.value(settingName); }
+
+    // The widgets that take the keyboard focus, in the page's order.
+    const QList<QWidget*>& focusChain() const { return m_focusChain; }
 
 private:
-    struct Row {
+    struct Entry {
         cfg::Place place;
-        QLabel* label;
+        QString name;
         QWidget* control;
     };
 
-    Row addSetting(const cfg::Setting& setting);
-    QGridLayout* columnLayout(int index);
-    void chainFocus(QList<Row> rows);
+    QWidget* createBlock(int index);
+    QGridLayout* gridOf(int block);
+    Entry addSetting(const cfg::Setting& setting);
+    void addDecoration(const Decoration& decoration);
+    void place(const cfg::Place& place, QLabel* label, QWidget* control);
+    void arrangeBlocks();
+    void arrangeColumnsWithBars();
+    void arrangeInGrid();
+    void alignCaptions();
+    void chainFocus(QList<Entry> entries);
 
-    QHash<int, QWidget*> m_columns;
+    const PageDefinition& m_page;
+    QHash<int, QWidget*> m_blocks;
+    QHash<int, QGridLayout*> m_grids;
     QHash<QString, QLabel*> m_labels;
+    QHash<QString, QWidget*> m_controls;
+    QList<QWidget*> m_focusChain;
 };
 
 } // namespace pages

@@ -10,6 +10,8 @@ namespace pages {
 // A page of the page control: its header strip on top, its emblem in the bottom-right corner.
 // A page gives one section of the script.
 class SettingsPage : public QWidget, public cfg::CfgSection {
+    Q_OBJECT
+
 public:
     SettingsPage(PageInfo info, QWidget* parent);
 

@@ -1,19 +1,164 @@
 #include "table_page.h"
 
+#include "action_panel.h"
+#include "hint.h"
 #include "setting_form.h"
 #include "widget_setting_values.h"
 
+#include <overloaded.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace pages {
+namespace {
+
+bool holdsText(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget);
+}
+
+} // namespace
 
 TablePage::TablePage(const PageDefinition& definition, QWidget* parent)
     : SettingsPage(definition.info, parent)
-    , m_definition(definition)
-    , m_form(new SettingForm(definition.table, this)) {
-    m_form->setGeometry(kBody);
+    , m_definition(definition) {
+    auto* body = new QWidget(this);
+    body->setGeometry(kBody);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (Part part : definition.parts) {
+        switch (part) {
+        case Part::Settings:
+            addSettings(layout);
+            break;
+        case Part::Notes:
+            addNotes(layout);
+            break;
+        case Part::Actions:
+            addActions(layout);
+            break;
+        case Part::Gate:
+            addGate(layout);
+            break;
+        }
+    }
+    layout->addStretch(1);
+    findControls();
+    chainFocus();
+}
+
+void TablePage::addSettings(QVBoxLayout* body) {
+    m_form = new SettingForm(m_definition, body->parentWidget());
+    if (m_definition.settingsWidth > 0)
+        m_form->setFixedWidth(m_definition.settingsWidth);
+    if (m_definition.settingsHeight > 0)
+        m_form->setFixedHeight(m_definition.settingsHeight);
+    for (const CaptionLook& caption : m_definition.captionLooks)
+        setLook(m_form->labelOf(caption.setting), caption.look);
+    body->addWidget(m_form, 0, m_definition.settingsWidth > 0 ? Qt::AlignLeft : Qt::Alignment());
+}
+
+void TablePage::addNotes(QVBoxLayout* body) {
+    if (m_definition.notes.isEmpty())
+        return;
+    // The lines of a note are read as one text.
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    body->addLayout(lines);
+    for (const Note& note : m_definition.notes) {
+        auto* label = new QLabel(note.text, body->parentWidget());
+        setHint(label, note.hint);
+        if (note.look) {
+            setLook(label, *note.look);
+            label->setContentsMargins(5, 3, 5, 3);
+        }
+        lines->addWidget(label, 0, Qt::AlignLeft);
+    }
+}
+
+void TablePage::addActions(QVBoxLayout* body) {
+    for (const ActionBox& box : m_definition.actions) {
+        auto* panel = new ActionPanel(box, body->parentWidget());
+        body->addWidget(panel);
+        for (int i = 0; i < box.buttons.size(); ++i)
+            connectAction(panel->buttons().at(i), box.buttons.at(i));
+        m_actionButtons.append(panel->buttons());
+    }
+}
+
+void TablePage::addGate(QVBoxLayout* body) {
+    if (!m_definition.gate)
+        return;
+    m_gate = new QCheckBox(m_definition.gate->caption, body->parentWidget());
+    m_gate->setObjectName(m_definition.gate->name);
+    m_gate->setChecked(m_definition.gate->initial);
+    body->addWidget(m_gate, 0, Qt::AlignLeft);
+}
+
+void TablePage::connectAction(QPushButton* button, const PageAction& action) {
+    std::visit(cfg::Overloaded{
+                   [&](const AppendWords& append) {
+                       connect(button, &QPushButton::clicked, this, [this, append] {
+                           auto* field = static_cast<QLineEdit*>(m_controls.value(append.field));
+                           // Through the field's own editing, so that Undo takes the words back.
+                           field->setCursorPosition(field->text().size());
+                           field->insert(append.appliedTo(field->text()).mid(field->text().size()));
+                       });
+                   },
+                   [&](const SetAllChecks& set) {
+                       connect(button, &QPushButton::clicked, this, [this, set] {
+                           for (const cfg::Setting& setting : m_definition.table) {
+                               if (const auto* check = std::get_if<cfg::CheckSetting>(&setting))
+                                   static_cast<QCheckBox*>(m_controls.value(check->name))
+                                       ->setChecked(set.checked);
+                           }
+                       });
+                   },
+               },
+               action.effect);
+}
+
+void TablePage::chainFocus() {
+    QList<QWidget*> chain = m_form ? m_form->focusChain() : QList<QWidget*>();
+    for (QPushButton* button : std::as_const(m_actionButtons))
+        chain.append(button);
+    if (m_gate)
+        chain.append(m_gate);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+// A name in the definition without its control would otherwise show up only as a row gone
+// missing, or a wrong one, when the script is written.
+void TablePage::findControls() {
+    for (const QString& name : m_definition.controlNames()) {
+        QWidget* control = findChild<QWidget*>(name);
+        if (!control)
+            qFatal("Page %s has no control named %s", qPrintable(objectName()), qPrintable(name));
+        m_controls.insert(name, control);
+    }
+    for (const cfg::Setting& setting : m_definition.table) {
+        if (const auto* text = std::get_if<cfg::TextSetting>(&setting);
+            text && !holdsText(m_controls.value(text->name)))
+            qFatal("Control %s of page %s holds no text", qPrintable(text->name),
+                   qPrintable(objectName()));
+    }
+    for (const ActionBox& box : m_definition.actions) {
+        for (const PageAction& action : box.buttons) {
+            const auto* append = std::get_if<AppendWords>(&action.effect);
+            if (append && !qobject_cast<QLineEdit*>(m_controls.value(append->field)))
+                qFatal("Button %s appends to %s, which is no one-line field",
+                       qPrintable(action.name), qPrintable(append->field));
+        }
+    }
 }
 
 void TablePage::writeSection(cfg::CfgText& out) const {
-    m_definition.writeSection(WidgetSettingValues(this), out);
+    m_definition.writeSection(WidgetSettingValues(m_controls), out);
 }
 
 } // namespace pages

@@ -6,19 +6,27 @@
 
 namespace pages {
 
+const QWidget* WidgetSettingValues::controlOf(const QString& name) const {
+    const QWidget* control = m_controls.value(name);
+    if (!control)
+        qFatal("No control named %s", qPrintable(name));
+    return control;
+}
+
 QString WidgetSettingValues::text(const QString& name) const {
-    if (const auto* field = m_root->findChild<const QLineEdit*>(name))
+    const QWidget* control = controlOf(name);
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
         return field->text();
-    if (const auto* list = m_root->findChild<const QComboBox*>(name))
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentText();
-    Q_ASSERT_X(false, "WidgetSettingValues::text", qPrintable(name));
-    return {};
+    qFatal("Control %s holds no text", qPrintable(name));
 }
 
 bool WidgetSettingValues::isChecked(const QString& name) const {
-    const auto* button = m_root->findChild<const QAbstractButton*>(name);
-    Q_ASSERT_X(button, "WidgetSettingValues::isChecked", qPrintable(name));
-    return button && button->isChecked();
+    const auto* button = qobject_cast<const QAbstractButton*>(controlOf(name));
+    if (!button)
+        qFatal("Control %s cannot be checked", qPrintable(name));
+    return button->isChecked();
 }
 
 } // namespace pages

@@ -1,22 +1,25 @@
 #pragma once
 
+#include <QHash>
 #include <setting_values.h>
 
 class QWidget;
 
 namespace pages {
 
-// The settings as the controls under `root` hold them now, found by their object names.
+// The settings as a page's controls hold them now.
 class WidgetSettingValues : public cfg::SettingValues {
 public:
-    explicit WidgetSettingValues(const QWidget* root)
-        : m_root(root) {}
+    explicit WidgetSettingValues(const QHash<QString, QWidget*>& controls)
+        : m_controls(controls) {}
 
     QString text(const QString& name) const override;
     bool isChecked(const QString& name) const override;
 
 private:
-    const QWidget* m_root;
+    const QWidget* controlOf(const QString& name) const;
+
+    const QHash<QString, QWidget*>& m_controls;
 };
 
 } // namespace pages

@@ -35,6 +35,10 @@ const PageDefinition& networkOptionsPage() {
                 "Disable a client's access to the console. (sv_disableclientconsole) Default = No. 0",
                 {"rbConsoleY", "rbConsoleN", "RzRadioButton13"}, YesNo::DoNotAdd),
         },
+        .captionLooks = {{.setting = "rbConsole", .look = Look::Notice}},
+        // One column in the left half; the right half holds only the emblem.
+        .settingsWidth = 384,
+        .settingsHeight = 226,
     };
     // clang-format on
     return page;

@@ -2,35 +2,11 @@
 
 #include "location_names.h"
 
-#include <QHash>
-#include <row_writer.h>
-#include <setting_values.h>
-
 namespace pages {
 
 using cfg::kSet;
 using cfg::kSets;
 using cfg::TextSetting;
-
-namespace {
-
-void writeWithPairRule(const cfg::SettingTable& table, const cfg::SettingValues& values,
-                       cfg::CfgText& out) {
-    static const QHash<QString, QString> secondOf = {
-        {"edAdmin", "edAdmin2"},
-        {"edMail", "edMail2"},
-        {"edIRC", "edIRC2"},
-        {"edSite", "edSite2"},
-    };
-    const auto pairedCvar = [&](const TextSetting& setting) {
-        const QString second = secondOf.value(setting.name);
-        const bool numbered = !second.isEmpty() && !values.text(second).isEmpty();
-        return numbered ? setting.cvar + u'1' : setting.cvar;
-    };
-    cfg::writeRows(table, values, out, pairedCvar);
-}
-
-} // namespace
 
 const PageDefinition& serverInfoPage() {
     // clang-format off
@@ -47,19 +23,19 @@ const PageDefinition& serverInfoPage() {
                 .hint = "The name of your server, displayed in server browsers. (sv_hostname) you may use colors, example: ^1test",
                 .initial = "CoD2Host"},
             TextSetting{.name = "edAdmin", .caption = "Administrator:", .keyword = kSets, .cvar = "_Admin", .place = {0, 1},
-                .hint = "Declare the name of the server admin. (_Admin) or (_Admin1)"},
+                .hint = "Declare the name of the server admin. (_Admin) or (_Admin1)", .numberedBy = "edAdmin2"},
             TextSetting{.name = "edAdmin2", .caption = "Administrator 2:", .keyword = kSets, .cvar = "_Admin2", .place = {1, 1},
                 .hint = "Declare the name of the second server admin, leave blank for none. (_Admin2)"},
             TextSetting{.name = "edMail", .caption = "Email:", .keyword = kSets, .cvar = "_Email", .place = {0, 2},
-                .hint = "Contact E-Mail address of the server admin. (_Email) or (_Email1)"},
+                .hint = "Contact E-Mail address of the server admin. (_Email) or (_Email1)", .numberedBy = "edMail2"},
             TextSetting{.name = "edMail2", .caption = "Email 2:", .keyword = kSets, .cvar = "_Email2", .place = {1, 2},
                 .hint = "Contact E-Mail address of the second server admin, leave blank for none. (_Email2)"},
             TextSetting{.name = "edIRC", .caption = "IRC:", .keyword = kSets, .cvar = "_IRC", .place = {0, 3},
-                .hint = "Contact IRC server/channel. (_IRC) or (_IRC1)"},
+                .hint = "Contact IRC server/channel. (_IRC) or (_IRC1)", .numberedBy = "edIRC2"},
             TextSetting{.name = "edIRC2", .caption = "IRC 2:", .keyword = kSets, .cvar = "_IRC2", .place = {1, 3},
                 .hint = "Second contact irc/server channel, leave blank for none. (_IRC2)"},
             TextSetting{.name = "edSite", .caption = "Website:", .keyword = kSets, .cvar = "_Website", .place = {0, 4},
-                .hint = {}},
+                .hint = {}, .numberedBy = "edSite2"},
             TextSetting{.name = "edSite2", .caption = "Website 2:", .keyword = kSets, .cvar = "_Website2", .place = {1, 4},
                 .hint = "Second website url of clan/server host. (_Website2)"},
             TextSetting{.name = "edTeamspeak", .caption = "Team Speak:", .keyword = kSets, .cvar = "_Teamspeak", .place = {1, 0},
@@ -67,7 +43,10 @@ const PageDefinition& serverInfoPage() {
             TextSetting{.name = "edLocation", .caption = "Location:", .keyword = kSets, .cvar = "_Location", .place = {0, 5},
                 .hint = "Host location. (_Location)", .entries = locationNames()},
         },
-        .specialRows = writeWithPairRule,
+        .notes = {{.text = "Tip: If you leave text boxes empty, the cvar will not be added to the cfg...",
+                   .hint = "Tip...", .look = Look::Tip}},
+        .focusOrder = FocusOrder::BlockByBlock,
+        .settingsHeight = 206,
     };
     // clang-format on
     return page;

@@ -46,15 +46,15 @@ const PageDefinition& serverOptionsPage() {
             TextSetting{.name = "edLog", .caption = "Log File:", .cvar = "g_log", .place = {1, 0},
                 .hint = "Name of the log file. (g_log) Default = games_mp.log"},
             // The server writes its log line by line when g_logSync is 1, buffered when it is 0.
-            ChoiceGroup{.caption = "Logsync:", .cvar = "g_logSync", .place = {1, 1},
+            ChoiceGroup{.name = "rbLog", .caption = "Logsync:", .cvar = "g_logSync", .place = {1, 1},
                 .hint = "How to write the log file. (g_logSync) Default = Buffered Writes. 0",
                 .buttons = {
-                    {.name = "rbLogB", .caption = "Buffered Writes", .value = "0", .cell = cfg::Place{0, 0}},
-                    {.name = "rbLogW", .caption = "Write Immediately", .value = "1", .cell = cfg::Place{0, 1}},
-                    cfg::doNotAddButton("RzRadioButton5", cfg::Place{1, 0})},
+                    {.name = "rbLogB", .caption = "Buffered Writes", .value = "0", .cell = cfg::Cell{0, 0}},
+                    {.name = "rbLogW", .caption = "Write Immediately", .value = "1", .cell = cfg::Cell{0, 1}},
+                    cfg::doNotAddButton("RzRadioButton5", cfg::Cell{1, 0})},
                 .initial = "rbLogW"},
             TextSetting{.name = "edBanip", .caption = "Banned IPs:", .cvar = "g_banIPs", .place = {1, 2},
-                .hint = "Banned IPs. (g_banIPs)"},
+                .hint = "Banned IPs. (g_banIPs)", .endsInSpace = true},
             TextSetting{.name = "edBandur", .caption = "Ban Duration(s):", .cvar = "sv_kickBanTime", .place = {1, 3},
                 .hint = "Temporary ban duration in seconds. (sv_kickBanTime) Default = 300"},
             TextSetting{.name = "edFps", .caption = "Server FPS:", .cvar = "sv_fps", .place = {1, 4},
@@ -63,7 +63,7 @@ const PageDefinition& serverOptionsPage() {
                 "Allow anonymous. (sv_allowAnonymous) Default = no. 0",
                 {"rbAnonymY", "rbAnonymN", "RzRadioButton6"}, YesNo::No),
             // The voice label has no hint; "Yes" has one of its own and "No" none.
-            ChoiceGroup{.caption = "Enable Voice Chat:", .cvar = "sv_voice", .place = {1, 6}, .hint = {},
+            ChoiceGroup{.name = "rbVoice", .caption = "Enable Voice Chat:", .cvar = "sv_voice", .place = {1, 6}, .hint = {},
                 .buttons = {
                     {.name = "rbVoiceY", .caption = "Yes", .value = "1",
                      .hint = "Allow players to use voice chat. (sv_voice \"1\")"},
@@ -75,6 +75,11 @@ const PageDefinition& serverOptionsPage() {
             TextSetting{.name = "edChatdur", .caption = "Voice chat duration:", .cvar = "g_voicechatTalkingDuration", .place = {1, 8},
                 .hint = "Voice chat talking duration. (g_voiceChatTalkingDuration) Default = 500"},
         },
+        // The game keeps these passwords in plain text in the CFG and in its own memory; the
+        // admin should know before choosing them.
+        .notes = {{.text = "  PASSWORD  FIELDS  ARE NOT  PROTECTED!!  ", .hint = "Tip...",
+                   .look = Look::Warning}},
+        .settingsHeight = 270,
     };
     // clang-format on
     return page;

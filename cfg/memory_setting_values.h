@@ -9,9 +9,9 @@
 namespace cfg {
 
 // Settings held in memory rather than in widgets, starting from a table's initial state.
-class MapSettingValues : public SettingValues {
+class MemorySettingValues : public SettingValues {
 public:
-    explicit MapSettingValues(const SettingTable& table);
+    explicit MemorySettingValues(const SettingTable& table);
 
     QString text(const QString& name) const override { return m_texts.value(name); }
     bool isChecked(const QString& name) const override { return m_checked.contains(name); }

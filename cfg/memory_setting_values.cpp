@@ -1,4 +1,4 @@
-#include "map_setting_values.h"
+#include "memory_setting_values.h"
 
 #include "overloaded.h"
 
@@ -6,7 +6,7 @@
 
 namespace cfg {
 
-MapSettingValues::MapSettingValues(const SettingTable& table)
+MemorySettingValues::MemorySettingValues(const SettingTable& table)
     : m_table(table) {
     for (const Setting& setting : table) {
         std::visit(Overloaded{
@@ -18,7 +18,7 @@ MapSettingValues::MapSettingValues(const SettingTable& table)
     }
 }
 
-void MapSettingValues::select(const QString& buttonName) {
+void MemorySettingValues::select(const QString& buttonName) {
     for (const Setting& setting : m_table) {
         const auto* group = std::get_if<ChoiceGroup>(&setting);
         if (!group)
@@ -34,7 +34,7 @@ void MapSettingValues::select(const QString& buttonName) {
     }
 }
 
-void MapSettingValues::setChecked(const QString& name, bool checked) {
+void MemorySettingValues::setChecked(const QString& name, bool checked) {
     if (checked)
         m_checked.insert(name);
     else

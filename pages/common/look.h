@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace pages {
+
+// The looks that a widget takes by role rather than by its kind. Each is written once, with its
+// style-sheet rule, so that a widget cannot ask for a look that has none.
+enum class Look {
+    Strip,       // the header strip of a settings page
+    StripWhite,  // the header strip of the Editor page
+    StripTitle,  // the red title on a header strip
+    EditorPage,  // the page behind the Editor
+    Column,      // a beige box behind a block of settings
+    Bar,         // the beige bar between two columns
+    Choice,      // the panel behind a choice group
+    DoNotAdd,    // the "Do not add" button of a choice group
+    BlockTitle,  // the beige title strip over a block
+    Tip,         // a hint to the user on a page
+    Warning,     // a warning on a page
+    Notice,      // a caption that asks for care
+    Banner,      // text on the banner
+    BannerTitle, // the program's name on the banner
+    WindowText,  // text in the system's window-text colour
+};
+
+// The value of the widget property that the style sheet selects on.
+QString lookName(Look look);
+
+// The style-sheet rules of every look.
+QString lookStyleSheet();
+
+} // namespace pages
