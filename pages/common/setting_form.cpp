@@ -197,11 +197,14 @@ void SettingForm::arrangeInGrid() {
     layout->setRowStretch(layout->rowCount(), 1);
 }
 
-// Where every field has one width, the captions share one width too, so that the fields of
-// blocks one above the other stand in one line.
+// Where every field has one width, the captions share one width too and the room left over
+// goes to the right of the fields, so that the fields of blocks one above the other stand in
+// one line.
 void SettingForm::alignCaptions() {
     if (m_page.fieldWidth <= 0)
         return;
+    for (QGridLayout* grid : std::as_const(m_grids))
+        grid->setColumnStretch(grid->columnCount(), 1);
     int widest = 0;
     for (QLabel* label : std::as_const(m_labels))
         widest = std::max(widest, label->sizeHint().width());

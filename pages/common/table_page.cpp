@@ -104,7 +104,9 @@ void TablePage::connectAction(QPushButton* button, const PageAction& action) {
                    [&](const AppendWords& append) {
                        connect(button, &QPushButton::clicked, this, [this, append] {
                            auto* field = static_cast<QLineEdit*>(m_controls.value(append.field));
-                           // Through the field's own editing, so that Undo takes the words back.
+                           // Through the field's own editing, so that Undo takes the words
+                           // back; moving the cursor closes the Undo step before them.
+                           field->setCursorPosition(0);
                            field->setCursorPosition(field->text().size());
                            field->insert(append.appliedTo(field->text()).mid(field->text().size()));
                        });
