@@ -19,9 +19,11 @@ QWidget* page(const char* name, QWidget* parent) {
     return widget;
 }
 
+// Lines too long for the window's width wrap rather than widen it.
 QLabel* windowTextLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     pages::setLook(label, pages::Look::WindowText);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -32,7 +34,9 @@ AboutWindow::AboutWindow(QWidget* parent)
     , m_pages(new QTabWidget(this)) {
     setObjectName("Form2");
     setWindowTitle("Call of Duty 2 - Tolvane 2.1");
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // An ordinary sizeable window with the usual title-bar buttons.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(true);
     // An outer size of 434 x 320 with the usual title bar and borders.
     resize(418, 282);

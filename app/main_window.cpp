@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -129,9 +130,13 @@ void MainWindow::showAbout() {
 
 void MainWindow::buildPages() {
     m_pages = pages::createSettingsPages(m_tabs);
-    for (pages::SettingsPage* page : std::as_const(m_pages))
+    for (pages::SettingsPage* page : std::as_const(m_pages)) {
+        m_tabCaptions.insert(page, page->info().tabCaption);
         m_tabs->addTab(page, page->info().tabCaption);
-    m_tabs->addTab(buildEditorPage(), kEditorPageInfo.tabCaption);
+    }
+    m_editorPage = buildEditorPage();
+    m_tabCaptions.insert(m_editorPage, kEditorPageInfo.tabCaption);
+    m_tabs->addTab(m_editorPage, kEditorPageInfo.tabCaption);
 }
 
 QWidget* MainWindow::buildEditorPage() {
@@ -147,7 +152,24 @@ QWidget* MainWindow::buildEditorPage() {
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pages::setHint(m_editor, "You may modify your cfg here...");
+    // Tab types a tab, which a CFG may hold; Ctrl+Tab is left to leave the Editor by.
+    m_editor->setTabChangesFocus(false);
+    m_editor->installEventFilter(this);
     return page;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            const bool backwards =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!backwards);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::buildFooter(QWidget* central) {
@@ -191,20 +213,40 @@ void MainWindow::enterGenerated() {
     setState(State::Generated);
 }
 
-// The steps run in this order for both states, each control taking the state's value. A
-// button is disabled before it is hidden, so that the keyboard focus never rests on a hidden
-// one.
+// A page that is not open is taken off the page control rather than hidden on it: Ctrl+Tab,
+// Ctrl+PgUp/PgDown, the arrow keys and the wheel over the tab row all move among hidden tabs
+// too. A button is disabled before it is hidden, so that the keyboard focus never rests on a
+// hidden one.
 void MainWindow::setState(State state) {
     const bool generated = state == State::Generated;
-    const int editorTab = m_tabs->count() - 1;
-    m_tabs->setTabVisible(editorTab, generated);
-    m_tabs->setCurrentIndex(generated ? editorTab : 0);
+    if (generated) {
+        openPages({m_editorPage});
+        m_tabs->setCurrentWidget(m_editorPage);
+    } else {
+        closePages({m_editorPage});
+        openPages({m_pages.cbegin(), m_pages.cend()});
+        m_tabs->setCurrentWidget(m_pages.first());
+    }
     setShownAndEnabled(m_btnSave, generated);
     m_menuSave->setEnabled(generated);
     setShownAndEnabled(m_btnFinish, !generated);
     setShownAndEnabled(m_btnRec, generated);
-    for (int i = 0; i < m_pages.size(); ++i)
-        m_tabs->setTabVisible(i, !generated);
+    if (generated)
+        closePages({m_pages.cbegin(), m_pages.cend()});
+}
+
+void MainWindow::openPages(const QList<QWidget*>& pages) {
+    for (QWidget* page : pages) {
+        if (m_tabs->indexOf(page) < 0)
+            m_tabs->addTab(page, m_tabCaptions.value(page));
+    }
+}
+
+void MainWindow::closePages(const QList<QWidget*>& pages) {
+    for (QWidget* page : pages) {
+        if (const int index = m_tabs->indexOf(page); index >= 0)
+            m_tabs->removeTab(index);
+    }
 }
 
 void MainWindow::setShownAndEnabled(QWidget* widget, bool on) {

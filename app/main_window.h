@@ -3,6 +3,7 @@
 #include "save_dialog.h"
 
 #include <functional>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 
@@ -40,6 +41,9 @@ public:
 
     SaveDialog& saveDialog() { return m_saveDialog; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildMenu();
     QMenu* addMenu(const QString& name, const QString& title);
@@ -56,10 +60,14 @@ private:
     QString editorText() const;
     void appendToEditor(const cfg::CfgText& text);
     void setState(State state);
+    void openPages(const QList<QWidget*>& pages);
+    void closePages(const QList<QWidget*>& pages);
     static void setShownAndEnabled(QWidget* widget, bool on);
 
     QTabWidget* m_tabs = nullptr;
     QList<pages::SettingsPage*> m_pages;
+    QWidget* m_editorPage = nullptr;
+    QHash<QWidget*, QString> m_tabCaptions;
     QPlainTextEdit* m_editor = nullptr;
     QCheckBox* m_chkSlashes = nullptr;
     QPushButton* m_btnSave = nullptr;

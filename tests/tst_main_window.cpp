@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QWheelEvent>
 #include <startup.h>
 
 namespace {
@@ -15,7 +17,55 @@ const QStringList kSettingsTabs = {"Server Info",  "Server Options", "Network Op
 
 enum class State { Editing, Generated };
 
+enum class Input {
+    CtrlTab,
+    CtrlShiftTab,
+    CtrlPageUp,
+    CtrlPageDown,
+    Left,
+    Right,
+    WheelUp,
+    WheelDown
+};
+enum class FocusOn { TabRow, Page };
+
+void send(QWidget* target, Input input) {
+    switch (input) {
+    case Input::CtrlTab:
+        QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case Input::CtrlShiftTab:
+        QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Input::CtrlPageUp:
+        QTest::keyClick(target, Qt::Key_PageUp, Qt::ControlModifier);
+        break;
+    case Input::CtrlPageDown:
+        QTest::keyClick(target, Qt::Key_PageDown, Qt::ControlModifier);
+        break;
+    case Input::Left:
+        QTest::keyClick(target, Qt::Key_Left);
+        break;
+    case Input::Right:
+        QTest::keyClick(target, Qt::Key_Right);
+        break;
+    case Input::WheelUp:
+    case Input::WheelDown: {
+        const QPoint delta(0, input == Input::WheelUp ? 120 : -120);
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        break;
+    }
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(FocusOn)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -42,14 +92,18 @@ private Q_SLOTS:
 
     void tabsCarryTheirCaptionsAndStrips() {
         const QStringList sheets = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                                    "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"};
+                                    "TabSheet5", "TabSheet6", "TabSheet7"};
         QTabWidget* tabs = m_ui.tabs();
-        QCOMPARE(tabs->count(), 8);
+        QCOMPARE(tabs->count(), 7);
         for (int i = 0; i < tabs->count(); ++i) {
             QCOMPARE(tabs->widget(i)->objectName(), sheets.at(i));
-            QCOMPARE(tabs->tabText(i), (kSettingsTabs + QStringList{"Editor"}).at(i));
+            QCOMPARE(tabs->tabText(i), kSettingsTabs.at(i));
         }
-        auto* editorTitle = tabs->widget(7)->findChild<QLabel*>();
+        m_ui.click("btnFinish");
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->widget(0)->objectName(), "TabSheet8");
+        QCOMPARE(tabs->tabText(0), "Editor");
+        auto* editorTitle = tabs->widget(0)->findChild<QLabel*>();
         QCOMPARE(editorTitle->text(), "• Your CFG");
         QCOMPARE(editorTitle->parentWidget()->statusTip(),
                  "Your CFG: This is your cfg, you may edit it and the save.");
@@ -176,6 +230,79 @@ private Q_SLOTS:
                 focused->objectName() == name || focused->parentWidget()->objectName() == name;
             QVERIFY2(inside, qPrintable(name + " expected, got " + focused->objectName()));
         }
+    }
+
+    void noKeyOrWheelReachesAClosedPage_data() {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<FocusOn>("focus");
+        QTest::addColumn<Input>("input");
+        const std::pair<Input, const char*> inputs[] = {{Input::CtrlTab, "Ctrl+Tab"},
+                                                        {Input::CtrlShiftTab, "Ctrl+Shift+Tab"},
+                                                        {Input::CtrlPageUp, "Ctrl+PgUp"},
+                                                        {Input::CtrlPageDown, "Ctrl+PgDown"},
+                                                        {Input::Left, "Left"},
+                                                        {Input::Right, "Right"},
+                                                        {Input::WheelUp, "wheel up"},
+                                                        {Input::WheelDown, "wheel down"}};
+        for (State state : {State::Editing, State::Generated}) {
+            for (FocusOn focus : {FocusOn::TabRow, FocusOn::Page}) {
+                for (const auto& [input, name] : inputs) {
+                    QTest::addRow("%s, %s, %s", state == State::Editing ? "Editing" : "Generated",
+                                  focus == FocusOn::TabRow ? "tab row" : "page", name)
+                        << state << focus << input;
+                }
+            }
+        }
+    }
+    void noKeyOrWheelReachesAClosedPage() {
+        QFETCH(State, state);
+        QFETCH(FocusOn, focus);
+        QFETCH(Input, input);
+        if (state == State::Generated)
+            m_ui.click("btnFinish");
+        else
+            m_ui.tabs()->setCurrentIndex(3); // room to move both ways
+        QTabBar* row = m_ui.tabs()->tabBar();
+        const bool wheel = input == Input::WheelUp || input == Input::WheelDown;
+        QWidget* target = row;
+        if (focus == FocusOn::Page && !wheel)
+            target = state == State::Generated ? static_cast<QWidget*>(m_ui.editor())
+                                               : m_ui.find<QWidget>("edMaxDiffTeams");
+        QSet<QString> shown;
+        for (int i = 0; i < 9; ++i) {
+            target->setFocus();
+            send(target, input);
+            shown.insert(m_ui.tabs()->currentWidget()->objectName());
+            QCOMPARE(m_ui.visibleTabs(),
+                     state == State::Generated ? QStringList{"Editor"} : kSettingsTabs);
+            const QString current = m_ui.tabs()->currentWidget()->objectName();
+            QVERIFY2(state == State::Generated ? current == "TabSheet8" : current != "TabSheet8",
+                     qPrintable(current));
+        }
+        // The input does reach the page control: in Editing it moves among the open pages.
+        // Qt binds no page switching to Ctrl+PgUp/PgDown.
+        const bool arrowInAField =
+            focus == FocusOn::Page && (input == Input::Left || input == Input::Right);
+        const bool unbound = input == Input::CtrlPageUp || input == Input::CtrlPageDown;
+        if (state == State::Editing && !arrowInAField && !unbound)
+            QVERIFY2(shown.size() > 1, "the input never switched pages");
+    }
+
+    void editorTakesTabsAndLetsCtrlTabLeave() {
+        m_ui.click("btnFinish");
+        QPlainTextEdit* editor = m_ui.editor();
+        editor->clear();
+        editor->setFocus();
+        QTest::keyClicks(editor, "set a");
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(editor->toPlainText(), "set a\t");
+        QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(!editor->hasFocus());
+        QCOMPARE(editor->toPlainText(), "set a\t");
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!editor->hasFocus());
+        QCOMPARE(m_ui.tabs()->currentWidget()->objectName(), "TabSheet8");
     }
 
 private:

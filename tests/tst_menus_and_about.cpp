@@ -120,6 +120,35 @@ private Q_SLOTS:
             QVERIFY(window->objectName() != "Form2");
     }
 
+    void aboutWindowKeepsItsSizeAndTheUsualButtons() {
+        bool checked = false;
+        whileAboutIsOpen([&](QDialog* about) {
+            QCOMPARE(about->size(), QSize(418, 282));
+            QVERIFY(about->minimumSizeHint().width() <= 418);
+            QVERIFY(about->minimumSizeHint().height() <= 282);
+            const Qt::WindowFlags flags = about->windowFlags();
+            QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+            QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+            QVERIFY(flags & Qt::WindowCloseButtonHint);
+            // Every text fits its page, wrapped where it must be.
+            auto* pages = about->findChild<QTabWidget*>("RzPageControl1");
+            for (int i = 0; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                for (QLabel* label : pages->widget(i)->findChildren<QLabel*>()) {
+                    const int needed = label->hasHeightForWidth()
+                                           ? label->heightForWidth(label->width())
+                                           : label->sizeHint().height();
+                    QVERIFY2(label->height() >= needed, qPrintable(label->text()));
+                    QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                             qPrintable(label->text()));
+                }
+            }
+            checked = true;
+        });
+        m_ui.action("AboutCoD2Tolvane1")->trigger();
+        QVERIFY(checked);
+    }
+
     void exitInGeneratedQuitsWithoutAQuestion() {
         m_ui.click("btnFinish");
         bool asked = false;
