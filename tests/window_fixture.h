@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfg_generator.h>
+#include <common/table_page.h>
 #include <main_window.h>
 #include <memory>
 #include <page_definitions.h>
@@ -52,10 +53,17 @@ inline QString startUpScript(cfg::SectionHeaders headers,
 // A real main window, shown headless, whose controls are found by their object names.
 class WindowFixture {
 public:
-    void open() {
+    // Pages are made when first shown; tests reach every control at once unless told not to.
+    enum class Pages { BuiltAtOnce, BuiltAsShown };
+
+    void open(Pages pages = Pages::BuiltAtOnce) {
         m_window = std::make_unique<app::MainWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        if (pages == Pages::BuiltAtOnce) {
+            for (auto* page : m_window->findChildren<pages::TablePage*>())
+                page->ensureBuilt();
+        }
     }
     void close() { m_window.reset(); }
 

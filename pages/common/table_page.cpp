@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace pages {
@@ -24,13 +25,22 @@ bool holdsText(const QWidget* widget) {
 
 TablePage::TablePage(const PageDefinition& definition, QWidget* parent)
     : SettingsPage(definition.info, parent)
-    , m_definition(definition) {
-    auto* body = new QWidget(this);
-    body->setGeometry(kBody);
-    auto* layout = new QVBoxLayout(body);
+    , m_definition(definition) {}
+
+void TablePage::showEvent(QShowEvent* event) {
+    ensureBuilt();
+    SettingsPage::showEvent(event);
+}
+
+void TablePage::ensureBuilt() {
+    if (m_body)
+        return;
+    m_body = new QWidget(this);
+    m_body->setGeometry(kBody);
+    auto* layout = new QVBoxLayout(m_body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    for (Part part : definition.parts) {
+    for (Part part : m_definition.parts) {
         switch (part) {
         case Part::Settings:
             addSettings(layout);
@@ -49,6 +59,8 @@ TablePage::TablePage(const PageDefinition& definition, QWidget* parent)
     layout->addStretch(1);
     findControls();
     chainFocus();
+    // Children made after their parent is shown stay hidden until asked.
+    m_body->setVisible(true);
 }
 
 void TablePage::addSettings(QVBoxLayout* body) {
@@ -160,7 +172,10 @@ void TablePage::findControls() {
 }
 
 void TablePage::writeSection(cfg::CfgText& out) const {
-    m_definition.writeSection(WidgetSettingValues(m_controls), out);
+    if (isBuilt())
+        m_definition.writeSection(WidgetSettingValues(m_controls), out);
+    else
+        m_definition.writeSection(m_definition.initialValues(), out);
 }
 
 } // namespace pages
