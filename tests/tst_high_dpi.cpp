@@ -30,16 +30,18 @@ private Q_SLOTS:
     void picturesAreDrawnForDevicePixels_data() {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<qreal>("pixelRatio");
-        for (const char* item :
-             {"menuSave", "Exit1", "SupportForum1", "Halvery1", "AboutCoD2Tolvane1"}) {
+        for (const char* item : {"menuSave", "Exit1", "SupportForum1", "Halvery1",
+                                 "AboutCoD2Tolvane1", "window icon"}) {
             QTest::addRow("%s, twice the density", item) << item << 2.0;
         }
         QTest::newRow("menuSave, 1.25 times the density") << "menuSave" << 1.25;
+        QTest::newRow("window icon, 1.5 times the density") << "window icon" << 1.5;
     }
     void picturesAreDrawnForDevicePixels() {
         QFETCH(QString, picture);
         QFETCH(qreal, pixelRatio);
-        const QIcon icon = m_ui.action(picture)->icon();
+        const QIcon icon =
+            picture == "window icon" ? m_ui.window()->windowIcon() : m_ui.action(picture)->icon();
         const QSize logical(16, 16);
         const QPixmap drawn = icon.pixmap(logical, pixelRatio);
         QCOMPARE(drawn.size(), logical * pixelRatio);
