@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Shared by run.sh, test.sh and screenshot.sh: install what is missing, then configure and build.
 # Each step says what it does; a step with nothing to do says nothing.
 # Source it; it defines functions only.
 
