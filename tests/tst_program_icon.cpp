@@ -4,6 +4,7 @@
 
 #include <about_window.h>
 #include <main_window.h>
+#include <memory>
 #include <QApplication>
 #include <QTest>
 #include <startup.h>
