@@ -3,8 +3,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
-# The saved scripts are also run through a real Quake 3 engine server.
-ensure_packages "${TOLVANE_PACKAGES[@]}" ioquake3-server
+# The saved scripts are also run through a real Quake 3 engine server; the installed files and
+# the Debian package are checked with the desktop's and Debian's own tools.
+ensure_packages "${TOLVANE_PACKAGES[@]}" ioquake3-server desktop-file-utils appstream dpkg-dev file
 build_tolvane
 
 export QT_QPA_PLATFORM=offscreen

@@ -8,8 +8,13 @@
 namespace app {
 namespace {
 
-QIcon painted(PaintedIconEngine::Painter painter) {
-    return QIcon(new PaintedIconEngine(std::move(painter)));
+// Each picture is drawn on a square of side 1, scaled to the square the icon is asked for.
+QIcon painted(void (*draw)(QPainter&)) {
+    return QIcon(new PaintedIconEngine([draw](QPainter& painter, const QRectF& box) {
+        painter.translate(box.topLeft());
+        painter.scale(box.width(), box.height());
+        draw(painter);
+    }));
 }
 
 QPen outline(const QColor& colour, qreal width = 0.06) {

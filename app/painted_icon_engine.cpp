@@ -9,28 +9,28 @@ void PaintedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode 
                               QIcon::State) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->translate(rect.topLeft());
-    painter->scale(rect.width(), rect.height());
     if (mode == QIcon::Disabled)
         painter->setOpacity(0.35);
-    m_painter(*painter);
+    m_painter(*painter, QRectF(rect));
     painter->restore();
 }
 
 QPixmap PaintedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    return scaledPixmap(size, mode, state, 1.0);
-}
-
-QPixmap PaintedIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                                        qreal scale) {
-    QPixmap pixmap(size * scale);
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
         paint(&painter, pixmap.rect(), mode, state);
     }
-    pixmap.setDevicePixelRatio(scale);
     return pixmap;
+}
+
+// QIcon asks with the size already in device pixels; the pixel ratio only labels the result.
+QPixmap PaintedIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                                        qreal scale) {
+    QPixmap drawn = pixmap(size, mode, state);
+    drawn.setDevicePixelRatio(scale);
+    return drawn;
 }
 
 } // namespace app

@@ -5,10 +5,11 @@
 
 namespace app {
 
-// An icon drawn by a function onto a square of side 1, scaled to whatever size is asked.
+// An icon drawn by a function into whatever square is asked, in the painter's own coordinates,
+// so that it is drawn afresh for every size and pixel ratio rather than scaled from a picture.
 class PaintedIconEngine : public QIconEngine {
 public:
-    using Painter = std::function<void(QPainter&)>;
+    using Painter = std::function<void(QPainter&, const QRectF&)>;
     explicit PaintedIconEngine(Painter painter)
         : m_painter(std::move(painter)) {}
 

@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "app_style.h"
+#include "application_id.h"
+#include "program_icon.h"
 
 #include <QApplication>
 
@@ -19,6 +21,8 @@ void initApplication(QApplication& application) {
     QApplication::setApplicationName("Tolvane 2.1");
     QApplication::setApplicationVersion("2.1");
     QApplication::setOrganizationName("Halvery");
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     applyAppearance(application);
 }
 

@@ -2,6 +2,7 @@
 
 #include "hint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <QPainter>
@@ -26,6 +27,18 @@ QPainterPath star(QPointF centre, qreal outer, qreal inner) {
     return path;
 }
 
+// How long one pixel of the device is in the painter's coordinates.
+qreal devicePixel(const QPainter& painter) {
+    const qreal scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    return scale > 0 ? 1 / scale : 1;
+}
+
+// The ring grows with the emblem, but a small one keeps a ring a pixel and a half wide: thinner,
+// it would blur into the shield on a 16-pixel icon.
+qreal ringWidth(const QPainter& painter, qreal side) {
+    return std::max(side / 28, 1.5 * devicePixel(painter));
+}
+
 } // namespace
 
 Emblem::Emblem(int size, const QString& hint, QWidget* parent)
@@ -34,20 +47,28 @@ Emblem::Emblem(int size, const QString& hint, QWidget* parent)
     setHint(this, hint);
 }
 
-void Emblem::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void Emblem::draw(QPainter& painter, const QRectF& box) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    QRadialGradient shield(box.center() - QPointF(box.width() / 6, box.height() / 6),
-                           box.width() * 0.75);
+    const qreal ring = ringWidth(painter, std::min(box.width(), box.height()));
+    const qreal inset = ring * 0.75;
+    const QRectF disc = box.adjusted(inset, inset, -inset, -inset);
+    QRadialGradient shield(disc.center() - QPointF(disc.width() / 6, disc.height() / 6),
+                           disc.width() * 0.75);
     shield.setColorAt(0, QColor(0x9a, 0xa0, 0x6a));
     shield.setColorAt(1, QColor(0x4b, 0x50, 0x2c));
     painter.setBrush(shield);
-    painter.setPen(QPen(QColor(0xd8, 0xc8, 0x8a), 2));
-    painter.drawEllipse(box);
+    painter.setPen(QPen(QColor(0xd8, 0xc8, 0x8a), ring));
+    painter.drawEllipse(disc);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xf4, 0xe8, 0xb8));
-    painter.drawPath(star(box.center(), box.width() * 0.36, box.width() * 0.15));
+    painter.drawPath(star(disc.center(), disc.width() * 0.36, disc.width() * 0.15));
+    painter.restore();
+}
+
+void Emblem::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    draw(painter, QRectF(rect()));
 }
 
 } // namespace pages

@@ -1,0 +1,39 @@
+// Takes the picture of the main window that the README shows, as the window system has it on
+// screen. Run by scripts/screenshot.sh under a virtual X display: tolvane_screenshot OUT.png
+#include <cstdio>
+#include <main_window.h>
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <startup.h>
+
+namespace {
+
+// Long enough for the window to be mapped and painted once.
+constexpr int kSettleMilliseconds = 1500;
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tolvane_screenshot OUT.png\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    app::initApplication(application);
+    app::MainWindow window;
+    window.show();
+    int status = 1;
+    QTimer::singleShot(kSettleMilliseconds, [&] {
+        const QPixmap shot = window.screen()->grabWindow(window.winId());
+        if (shot.isNull() || !shot.save(output, "PNG"))
+            std::fprintf(stderr, "tolvane_screenshot: cannot write %s\n", qPrintable(output));
+        else
+            status = 0;
+        QCoreApplication::quit();
+    });
+    application.exec();
+    return status;
+}
