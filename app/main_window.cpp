@@ -146,6 +146,7 @@ QWidget* MainWindow::buildEditorPage() {
     new pages::HeaderStrip(kEditorPageInfo, pages::HeaderStrip::Tone::White, page);
     m_editor = new QPlainTextEdit(page);
     m_editor->setObjectName("Editor");
+    m_editor->setAccessibleName(kEditorPageInfo.title());
     m_editor->setGeometry(8, 48, 769, 241);
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

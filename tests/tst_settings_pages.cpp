@@ -3,6 +3,7 @@
 #include <common/setting_form.h>
 #include <common/table_page.h>
 #include <overloaded.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -75,6 +76,58 @@ private Q_SLOTS:
         QVERIFY(m_ui.editor()->toPlainText().endsWith("set scr_allow_smokegrenades \"0\"\n"));
         QCOMPARE(m_ui.editor()->toPlainText().count("\"0\"\n"),
                  startUpScript(cfg::SectionHeaders::Off).count("\"0\"\n") + 23);
+    }
+
+    void screenReadersHearOneNamePerControl() {
+        for (const pages::PageDefinition* page : pages::pageDefinitions()) {
+            QHash<QString, QString> owners;
+            for (QWidget* widget :
+                 m_ui.find<QWidget>(page->info.sheetName)->findChildren<QWidget*>()) {
+                const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                                     qobject_cast<QLineEdit*>(widget) ||
+                                     qobject_cast<QComboBox*>(widget);
+                if (!control || qobject_cast<QLineEdit*>(widget->parentWidget()) ||
+                    qobject_cast<QComboBox*>(widget->parentWidget()))
+                    continue;
+                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(spoken);
+                const QString name = spoken->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+                QVERIFY2(!owners.contains(name), qPrintable(name + ": " + owners.value(name) +
+                                                            " and " + widget->objectName()));
+                owners.insert(name, widget->objectName());
+                QCOMPARE(spoken->text(QAccessible::Description), widget->toolTip());
+            }
+        }
+        QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(m_ui.editor());
+        QCOMPARE(editor->text(QAccessible::Name), "Your CFG");
+    }
+
+    void spokenNamesSayWhereACaptionRepeats_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("block") << "edDmSL"
+                               << "Deathmatch: Map Score Limit";
+        QTest::newRow("block, second column") << "edSdRLi"
+                                              << "Search and Destroy: Round Limit";
+        QTest::newRow("group") << "rbVoteY"
+                               << "Allow Voting: Yes";
+        QTest::newRow("weapon column") << "cbA2"
+                                       << "American: M1 Garand";
+        QTest::newRow("disabled box") << "RzCheckBox1"
+                                      << "British: M1 Garand";
+        QTest::newRow("button box") << "RzButton6"
+                                    << "Maps: mp_breakout";
+        QTest::newRow("plain field") << "edCodhost"
+                                     << "Server Name";
+        QTest::newRow("gate") << "edAddW"
+                              << "Add these lines to the cfg";
+    }
+    void spokenNamesSayWhereACaptionRepeats() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget* widget = m_ui.find<QWidget>(control);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
     }
 
     void blockTitlesCarryTheirHints() {

@@ -1,5 +1,7 @@
 #include "action_panel.h"
 
+#include "hint.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -31,6 +33,7 @@ ActionPanel::ActionPanel(const ActionBox& box, QWidget* parent)
         const PageAction& action = box.buttons.at(i);
         auto* button = new QPushButton(action.caption, holder);
         button->setObjectName(action.name);
+        button->setAccessibleName(spokenName(box.title, action.caption));
         grid->addWidget(button, i / perRow, i % perRow);
         m_buttons.append(button);
     }

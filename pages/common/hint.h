@@ -9,7 +9,13 @@ class QWidget;
 namespace pages {
 
 // A hint is shown twice: as the tooltip, and in the status bar while the mouse is over it.
+// Screen readers read it as the control's description.
 void setHint(QWidget* widget, const QString& hint);
+
+// What a screen reader calls a control: its caption without the colon, after the name of its
+// block or group where the same caption stands more than once on a page ("Deathmatch: Map
+// Score Limit", "Allow Voting: Yes").
+QString spokenName(const QString& context, const QString& caption);
 
 // Marks a widget for one of the looks that the application style gives by role.
 void setLook(QWidget* widget, Look look);

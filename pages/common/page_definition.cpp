@@ -6,6 +6,15 @@
 
 namespace pages {
 
+QString Block::spokenName() const {
+    if (!name.isEmpty())
+        return name;
+    QString spoken = title;
+    if (spoken.startsWith(u'»'))
+        spoken.remove(0, 1);
+    return spoken.trimmed();
+}
+
 QString AppendWords::appliedTo(const QString& text) const {
     if (text.isEmpty() || text.endsWith(u' '))
         return text + words;

@@ -24,11 +24,14 @@ struct Block {
 
     QString title = {};
     QString hint = {};
-    int row = 0; // where the block stands in the page's grid of blocks
+    QString name = {}; // what screen readers call the block; none: its title without the mark
+    int row = 0;       // where the block stands in the page's grid of blocks
     int column = 0;
     int columnSpan = 1;
     Body body = Body::Beige;
     Captions captions = Captions::Left;
+
+    QString spokenName() const;
 };
 
 // A button that adds its words to the end of a field. Where the field's text ends in anything

@@ -31,6 +31,25 @@ QCheckBox* createCheckBox(const QString& name, const QString& caption, bool chec
     return box;
 }
 
+void nameForScreenReaders(const cfg::Setting& setting, QWidget* control, const QString& block) {
+    std::visit(cfg::Overloaded{
+                   [&](const cfg::TextSetting& s) {
+                       control->setAccessibleName(spokenName(block, s.caption));
+                   },
+                   [&](const cfg::ChoiceGroup& g) {
+                       const QString group = spokenName(block, g.caption);
+                       control->setAccessibleName(group);
+                       for (const cfg::ChoiceButton& choice : g.buttons)
+                           control->findChild<QWidget*>(choice.name)
+                               ->setAccessibleName(spokenName(group, choice.caption));
+                   },
+                   [&](const cfg::CheckSetting& c) {
+                       control->setAccessibleName(spokenName(block, c.caption));
+                   },
+               },
+               setting);
+}
+
 QList<QWidget*> focusWidgetsOf(QWidget* control) {
     if (auto* panel = qobject_cast<ChoiceGroupPanel*>(control))
         return {panel->buttons().cbegin(), panel->buttons().cend()};
@@ -117,6 +136,7 @@ SettingForm::Entry SettingForm::addSetting(const cfg::Setting& setting) {
         label->setBuddy(entry.control);
         m_labels.insert(entry.name, label);
     }
+    nameForScreenReaders(setting, entry.control, m_page.blocks.value(where.block).spokenName());
     m_controls.insert(entry.name, entry.control);
     place(where, label, entry.control);
     return entry;
@@ -128,6 +148,8 @@ void SettingForm::addDecoration(const Decoration& decoration) {
                                     m_blocks.value(decoration.place.block));
     box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setAccessibleName(
+        spokenName(m_page.blocks.value(decoration.place.block).spokenName(), decoration.caption));
     place(decoration.place, nullptr, box);
 }
 

@@ -11,8 +11,8 @@ cfg::CheckSetting weapon(const QString& name, const QString& caption, cfg::Place
     return {.name = name, .caption = caption, .cvar = cvar, .place = place};
 }
 
-Block column(const QString& title, const QString& hint, int index) {
-    return {.title = title, .hint = hint, .column = index};
+Block column(const QString& title, const QString& hint, const QString& name, int index) {
+    return {.title = title, .hint = hint, .name = name, .column = index};
 }
 
 } // namespace
@@ -54,11 +54,11 @@ const PageDefinition& weaponsPage() {
             weapon("cbO3", "Smokegrenades",    {AllTeams, 2}, "scr_allow_smokegrenades"),
         },
         .blocks = {
-            column("» American Weapons", "Weapons in american team.", American),
-            column("» British Weapons", "Weapons in British team.", British),
-            column("» German Weapons", "Weapons in German team.", German),
-            column("» Russian Weapons", "Weapons in russian team.", Russian),
-            column("» All Teams", "Weapons that exists in all teams.", AllTeams),
+            column("» American Weapons", "Weapons in american team.", "American", American),
+            column("» British Weapons", "Weapons in British team.", "British", British),
+            column("» German Weapons", "Weapons in German team.", "German", German),
+            column("» Russian Weapons", "Weapons in russian team.", "Russian", Russian),
+            column("» All Teams", "Weapons that exists in all teams.", "All Teams", AllTeams),
         },
         // The British team has no M1 Garand or Thompson of its own: the American boxes write
         // those weapons for every team.
