@@ -44,8 +44,9 @@ CfgFile::Result CfgFile::save(const QString& path, const QString& text) {
     // A folder that takes no new files may still hold a writable file to save over.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return {false,
-                QStringLiteral("Cannot create file \"%1\". %2.").arg(shownPath, file.errorString())};
+        return {
+            false,
+            QStringLiteral("Cannot create file \"%1\". %2.").arg(shownPath, file.errorString())};
     if (file.write(*bytes) != bytes->size() || !file.commit())
         return {false,
                 QStringLiteral("Cannot write file \"%1\". %2.").arg(shownPath, file.errorString())};
