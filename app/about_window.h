@@ -9,6 +9,8 @@ namespace app {
 // What the program is, where to get help and the online manual. A new one is made for each
 // showing, so it always opens on its "Support" page.
 class AboutWindow : public QDialog {
+    Q_OBJECT
+
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
 

@@ -9,6 +9,8 @@ namespace app {
 // Draws the radio and check marks in the application's colours, with hot tracking; everything
 // else comes from Fusion and the application style sheet.
 class AppStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     AppStyle();
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -7,6 +7,8 @@ namespace app {
 // The band across the top of the main window: the program's name on a painted picture, and
 // the emblem at the right end.
 class Banner : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Banner(QWidget* parent);
 
