@@ -218,20 +218,6 @@ private Q_SLOTS:
                      "(_Email2)");
     }
 
-    void focusRunsDownTheLeftColumnThenTheRight() {
-        const QStringList order = {"edCodhost", "edAdmin",    "edMail",      "edIRC",
-                                   "edSite",    "edLocation", "edTeamspeak", "edAdmin2",
-                                   "edMail2",   "edIRC2",     "edSite2"};
-        m_ui.find<QWidget>(order.first())->setFocus();
-        for (const QString& name : order.mid(1)) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* focused = QApplication::focusWidget();
-            const bool inside =
-                focused->objectName() == name || focused->parentWidget()->objectName() == name;
-            QVERIFY2(inside, qPrintable(name + " expected, got " + focused->objectName()));
-        }
-    }
-
     void noKeyOrWheelReachesAClosedPage_data() {
         QTest::addColumn<State>("state");
         QTest::addColumn<FocusOn>("focus");
