@@ -3,6 +3,7 @@
 #include "toolkit_settings.h"
 
 #include <default_extension.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -14,7 +15,7 @@ namespace {
 
 const QString kExtension = QStringLiteral("cfg");
 
-// The name box of Qt's own dialog; a native dialog has none.
+// The name box of Qt's own dialog; a native dialog has none, nor its list of files.
 QLineEdit* nameBox(const QFileDialog& dialog) {
     return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
@@ -53,6 +54,9 @@ void SaveDialog::offerLastSaved(QFileDialog& dialog) const {
     dialog.setDirectory(QDir::currentPath());
     if (QLineEdit* name = nameBox(dialog))
         name->clear();
+    // A file picked in the list would be saved to even with the name box empty.
+    if (auto* files = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        files->selectionModel()->clearSelection();
 }
 
 std::optional<std::pair<QString, QString>> SaveDialog::ask() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,11 +28,22 @@ QLineEdit* nameBox(QFileDialog* dialog) {
     return dialog->findChild<QLineEdit*>("fileNameEdit");
 }
 
-// What the dialog offers as it comes up: the name in its name box, and its folder.
+// What the dialog offers as it comes up: the name in its name box, its folder, and what
+// accepting it as it is would save to.
 struct Offer {
     QString name;
     QString folder;
+    QStringList chosen;
 };
+
+// Waits until the dialog's list shows every CFG file of its folder, as a user sees them.
+void waitForTheList(QFileDialog* dialog) {
+    const auto* model = dialog->findChild<QFileSystemModel*>("qt_filesystem_model");
+    const QString folder = dialog->directory().absolutePath();
+    const int files = QDir(folder).entryList({"*.cfg"}, QDir::Files).size();
+    if (!model || !QTest::qWaitFor([&] { return model->rowCount(model->index(folder)) >= files; }))
+        qWarning("the save dialog did not list %s", qPrintable(folder));
+}
 
 // One use of the save dialog, by what the user does in it.
 struct Step {
@@ -130,7 +142,10 @@ private Q_SLOTS:
             use(step);
         const Offer offer = use({Step::Cancel, {}, {}});
         QCOMPARE(offer.name, offeredName);
-        QCOMPARE(offer.folder, offeredName.isEmpty() ? m_work.path() : m_work.filePath("saved"));
+        const QString folder = offeredName.isEmpty() ? m_work.path() : m_work.filePath("saved");
+        QCOMPARE(offer.folder, folder);
+        QCOMPARE(offer.chosen,
+                 QStringList{offeredName.isEmpty() ? folder : folder + '/' + offeredName});
     }
 
     // Qt's dialog reads my"server.cfg as a list of quoted names: it would hand back server.cfg.
@@ -148,6 +163,8 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(other), QByteArray("old"));
         QCOMPARE(QDir(m_work.path()).entryList(QDir::Files), before);
         QCOMPARE(m_ui.window()->saveDialog().offeredPath(), QString());
+        // Typing the name picked server.cfg in the list; the next save must not offer it.
+        QCOMPARE(use({Step::Cancel, {}, {}}).chosen, QStringList{m_work.path()});
     }
 
 private:
@@ -158,9 +175,11 @@ private:
         bool shown = false;
         whenShown<QFileDialog>([&](QFileDialog* dialog) {
             shown = true;
-            offer = {nameBox(dialog)->text(), dialog->directory().absolutePath()};
+            offer = {nameBox(dialog)->text(), dialog->directory().absolutePath(),
+                     dialog->selectedFiles()};
             if (!step.folder.isEmpty())
                 dialog->setDirectory(step.folder);
+            waitForTheList(dialog);
             // Put into the box as a paste would: the box keeps its text only while it has the
             // focus, and the completer's popup would get in the way of typed keys.
             QLineEdit* name = nameBox(dialog);
