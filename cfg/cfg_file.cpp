@@ -91,15 +91,6 @@ CfgFile::Result CfgFile::save(const QString& path, const QString& text) {
     return writeReplacing(path, *bytes);
 }
 
-CfgFile::Result CfgFile::saveInPlace(const QString& path, const QString& text) {
-    QString problem;
-    const std::optional<QByteArray> bytes = bytesOf(text, &problem);
-    if (!bytes)
-        return {false, QStringLiteral("Cannot save \"%1\".\n\n%2").arg(shown(path), problem)};
-    return writeInPlace(path, *bytes);
-}
-
-// The new file is written beside the old one and swapped in only when complete.
 CfgFile::Result CfgFile::writeReplacing(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
