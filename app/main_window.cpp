@@ -3,6 +3,7 @@
 #include "about_window.h"
 #include "banner.h"
 #include "menu_icons.h"
+#include "paste_guarded_editor.h"
 #include "web_links.h"
 
 #include <cfg_file.h>
@@ -144,7 +145,7 @@ QWidget* MainWindow::buildEditorPage() {
     page->setObjectName(kEditorPageInfo.sheetName);
     pages::setLook(page, pages::Look::EditorPage);
     new pages::HeaderStrip(kEditorPageInfo, pages::HeaderStrip::Tone::White, page);
-    m_editor = new QPlainTextEdit(page);
+    m_editor = new PasteGuardedEditor(page);
     m_editor->setObjectName("Editor");
     m_editor->setAccessibleName(kEditorPageInfo.title());
     m_editor->setGeometry(8, 48, 769, 241);

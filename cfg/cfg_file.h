@@ -16,11 +16,18 @@ public:
     };
 
     // `text` separates its lines with LF. Nothing is written unless every character can be;
-    // an existing file is replaced only once the new one is complete.
+    // an existing file keeps its old bytes unless the new ones are all written.
     static Result save(const QString& path, const QString& text);
 
-    // The file's bytes, or none with `error` set when a character has no byte.
+    // The file's bytes, or none with `error` set when a character has no byte or would end the
+    // script early.
     static std::optional<QByteArray> bytesOf(const QString& text, QString* error);
+
+private:
+    // The new file is written beside the old one and swapped in only when complete.
+    static Result writeReplacing(const QString& path, const QByteArray& bytes);
+    // Writes over the existing file where it stands, for a folder that takes no new file.
+    static Result writeInPlace(const QString& path, const QByteArray& bytes);
 };
 
 } // namespace cfg

@@ -1,7 +1,11 @@
 #include "file_bytes.h"
+#include "small_disk.h"
 
 #include <cfg_file.h>
 #include <default_extension.h>
+#include <file_handle.h>
+#include <in_place_write.h>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,7 +64,38 @@ QString reachableFolder(const QTemporaryDir& base, const QString& name) {
     return path;
 }
 
+// Rows of a script, as the Editor holds them and as they are on disk.
+QString scriptLines(int count) {
+    return QStringLiteral("set scr_allow_m1carbine \"1\"\n").repeated(count);
+}
+QByteArray scriptBytes(int count) {
+    return QByteArray("set scr_allow_m1carbine \"1\"\r\n").repeated(count);
+}
+
+// A disk whose first `failures` writes report an I/O error, the first of them after putting
+// down half of its bytes.
+class FailingDisk : public cfg::FileHandle {
+public:
+    FailingDisk(int descriptor, int failures)
+        : FileHandle(descriptor)
+        , m_failures(failures) {}
+
+    bool writeAt(qint64 offset, QByteArrayView bytes) override {
+        if (m_failed == m_failures)
+            return FileHandle::writeAt(offset, bytes);
+        if (m_failed++ == 0)
+            FileHandle::writeAt(offset, bytes.first(bytes.size() / 2));
+        return fail(EIO);
+    }
+
+private:
+    int m_failures;
+    int m_failed = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(cfg::InPlaceWrite::Outcome)
 
 class TestCfgFile : public QObject {
     Q_OBJECT
@@ -155,6 +190,29 @@ private Q_SLOTS:
         QVERIFY2(error.contains("U+1F600"), qPrintable(error));
     }
 
+    void nulStopsTheSaveAndIsNamed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("alone") << QStringLiteral("set a \"1\"\nset b \"x%1y\"\n").arg(QChar(0))
+                               << "NUL (U+0000) on line 2";
+        QTest::newRow("before an unencodable character")
+            << QStringLiteral("a\n\nb%1\n\u0141").arg(QChar(0)) << "NUL (U+0000) on line 3";
+        QTest::newRow("after an unencodable character")
+            << QStringLiteral("\u0141\n%1").arg(QChar(0)) << "(U+0141) on line 1";
+    }
+    void nulStopsTheSaveAndIsNamed() {
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("server.cfg");
+        writeAll(path, "old");
+        const CfgFile::Result result = CfgFile::save(path, text);
+        QVERIFY(!result.saved);
+        QVERIFY2(result.error.contains(named), qPrintable(result.error));
+        QVERIFY2(result.error.contains(path), qPrintable(result.error));
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+    }
+
     void missingFolderIsReportedWithTheSystemsReason() {
         QTemporaryDir dir;
         const QString path = dir.filePath("missing/server.cfg");
@@ -185,6 +243,98 @@ private Q_SLOTS:
         setMode(locked, 0555);
         QCOMPARE(saveAsUnprivileged(path, "new\n"), Outcome::Saved);
         QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
+    }
+
+    // On a full disk, whichever way the file is saved: swapped in from beside the old one, or,
+    // in a folder that takes no new file, written over the old one where it stands.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("folderTakesNoNewFile");
+        QTest::addColumn<int>("newLines");
+        QTest::addColumn<QString>("message");
+        const int old = 100; // fewer bytes than the one page they take
+        QTest::newRow("swapped in, longer") << false << old * 4 << "Cannot write file";
+        QTest::newRow("swapped in, shorter") << false << old / 10 << "Cannot write file";
+        QTest::newRow("in place, longer than its page")
+            << true << old * 4 << "Cannot save safely here: ";
+        QTest::newRow("in place, within its page") << true << old + 10 << QString();
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(bool, folderTakesNoNewFile);
+        QFETCH(int, newLines);
+        QFETCH(QString, message);
+        const QByteArray oldBytes = scriptBytes(100);
+        QTemporaryDir base;
+        const QString disk = base.filePath("disk");
+        QVERIFY(QDir().mkdir(disk));
+        const QString path = disk + "/server.cfg";
+
+        QString error;
+        const std::optional<QByteArray> reply = SmallDisk::run(
+            disk, 64 * 1024,
+            [&] {
+                QByteArray answer;
+                QDataStream out(&answer, QIODevice::WriteOnly);
+                QFile old(path);
+                const bool ready = old.open(QIODevice::WriteOnly) &&
+                                   old.write(oldBytes) == oldBytes.size() && old.flush() &&
+                                   SmallDisk::fill(disk) &&
+                                   (!folderTakesNoNewFile ||
+                                    chmod(QFile::encodeName(disk).constData(), 0555) == 0) &&
+                                   SmallDisk::dropPrivileges();
+                const CfgFile::Result result =
+                    ready ? CfgFile::save(path, scriptLines(newLines)) : CfgFile::Result{};
+                out << ready << result.saved << result.error << fileBytes(path);
+                return answer;
+            },
+            &error);
+        QVERIFY2(reply, qPrintable("No small disk to fill: " + error));
+
+        QDataStream in(*reply);
+        bool ready = false;
+        CfgFile::Result result;
+        QByteArray bytesAfter;
+        in >> ready >> result.saved >> result.error >> bytesAfter;
+        QVERIFY2(ready, "the small disk could not be filled");
+        if (message.isEmpty()) {
+            QVERIFY2(result.saved, qPrintable(result.error));
+            QCOMPARE(bytesAfter, scriptBytes(newLines));
+            return;
+        }
+        QVERIFY(!result.saved);
+        QVERIFY2(result.error.startsWith(message), qPrintable(result.error));
+        QVERIFY2(result.error.contains(path), qPrintable(result.error));
+        QVERIFY2(result.error.contains("No space left on device"), qPrintable(result.error));
+        QCOMPARE(bytesAfter, oldBytes);
+    }
+
+    void failedWriteInPlacePutsTheOldBytesBack_data() {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<cfg::InPlaceWrite::Outcome>("outcome");
+        QTest::addColumn<bool>("oldBytesBack");
+        QTest::newRow("write fails") << 1 << cfg::InPlaceWrite::Outcome::FailedAndRestored << true;
+        QTest::newRow("putting back fails too")
+            << 2 << cfg::InPlaceWrite::Outcome::FailedAndDamaged << false;
+    }
+    void failedWriteInPlacePutsTheOldBytesBack() {
+        QFETCH(int, failures);
+        QFETCH(cfg::InPlaceWrite::Outcome, outcome);
+        QFETCH(bool, oldBytesBack);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("server.cfg");
+        const QByteArray oldBytes = scriptBytes(100);
+        writeAll(path, oldBytes);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        FailingDisk disk(file.handle(), failures);
+
+        const cfg::InPlaceWrite write =
+            cfg::InPlaceWrite::run(disk, QByteArray("set sv_hostname \"New\"\r\n").repeated(7));
+
+        QCOMPARE(write.outcome, outcome);
+        QCOMPARE(write.reason, qt_error_string(EIO));
+        QCOMPARE(fileBytes(path) == oldBytes, oldBytesBack);
+        if (!oldBytesBack)
+            QCOMPARE(write.restoreReason, qt_error_string(EIO));
     }
 
     void readOnlyFileIsLeftWhole() {

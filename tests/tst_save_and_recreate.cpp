@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -10,6 +11,11 @@
 #include <startup.h>
 
 namespace {
+
+// The line that a row added after the generated script and a password row stands on.
+int failedSaveLine() {
+    return static_cast<int>(startUpScript(cfg::SectionHeaders::Off).count(u'\n')) + 3;
+}
 
 // Answers the next modal window when it opens, noting what it said.
 struct ModalAnswer {
@@ -146,8 +152,10 @@ private Q_SLOTS:
                                         << "Cannot create file";
         QTest::newRow("unencodable character over the old file")
             << "old.cfg" << QString::fromUtf8("sets _Admin2 \"Дмитрий\"")
-            << QString::fromUtf8("\"Д\" (U+0414) on line %1")
-                   .arg(startUpScript(cfg::SectionHeaders::Off).count(u'\n') + 3);
+            << QString::fromUtf8("\"Д\" (U+0414) on line %1").arg(failedSaveLine());
+        QTest::newRow("NUL over the old file")
+            << "old.cfg" << QStringLiteral("sets _Admin2 \"a%1b\"").arg(QChar(0))
+            << QStringLiteral("NUL (U+0000) on line %1").arg(failedSaveLine());
     }
     void failedSaveKeepsEverything() {
         QFETCH(QString, name);
@@ -179,6 +187,48 @@ private Q_SLOTS:
         QVERIFY(!m_ui.find<QPushButton>("btnSave")->isHidden());
         QCOMPARE(m_ui.window()->saveDialog().offeredPath(), old);
         QCOMPARE(fileBytes(old), oldBytes);
+    }
+
+    // Whatever separator is pasted into a one-line field, its value stays in its one row.
+    void separatorPastedIntoAFieldStaysInItsRow_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("rowStart");
+        QTest::addColumn<QString>("separator");
+        const std::pair<const char*, QString> fields[] = {{"edCodhost", "set sv_hostname \""},
+                                                          {"edLocation", "sets _Location \""},
+                                                          {"edRcon", "set rcon_Password \""}};
+        const std::pair<const char*, char16_t> separators[] = {
+            {"CR", u'\r'},  {"LF", u'\n'},    {"NEL", 0x0085},  {"LS", 0x2028},
+            {"PS", 0x2029}, {"FDD0", 0xFDD0}, {"FDD1", 0xFDD1}, {"NUL", 0}};
+        for (const auto& [field, rowStart] : fields) {
+            for (const auto& [name, separator] : separators)
+                QTest::addRow("%s %s", field, name)
+                    << field << rowStart << QString(QChar(separator));
+        }
+    }
+    void separatorPastedIntoAFieldStaysInItsRow() {
+        QFETCH(QString, field);
+        QFETCH(QString, rowStart);
+        QFETCH(QString, separator);
+        const QString typed = separator.at(0).isNull() ? QString() : QStringLiteral(" ");
+        auto* control = m_ui.find<QWidget>(field);
+        auto* edit = qobject_cast<QComboBox*>(control)
+                         ? qobject_cast<QComboBox*>(control)->lineEdit()
+                         : qobject_cast<QLineEdit*>(control);
+        edit->clear();
+        QGuiApplication::clipboard()->setText("Secret" + separator + "PartTwo");
+        edit->paste();
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+
+        ModalAnswer answer;
+        answer.closeNextMessageBox();
+        const QByteArray bytes = fileBytes(saveTo("server.cfg"));
+        QVERIFY2(!answer.seen, qPrintable(answer.text));
+        const QByteArray row = (rowStart + "Secret" + typed + "PartTwo\"\r\n").toLatin1();
+        QVERIFY2(bytes.startsWith(row) || bytes.contains("\r\n" + row), bytes.constData());
+        QCOMPARE(bytes.count("PartTwo"), 1);
+        QCOMPARE(bytes.count('\r'), bytes.count('\n'));
     }
 
     void recreateKeepsEverySettingAndCreatesTheSameText() {

@@ -5,41 +5,66 @@
 namespace pages {
 namespace {
 
+// CR and LF, and the separators that Qt's text classes break a line at: NEL, the line and
+// paragraph separators, and the two marks that QTextDocument uses for frames.
 bool isLineBreak(QChar c) {
-    return c == u'\r' || c == u'\n';
+    switch (c.unicode()) {
+    case u'\r':
+    case u'\n':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+    case 0xFDD0:
+    case 0xFDD1:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// Folds `text` and moves `pos` along with the characters it stood after.
+bool isDropped(QChar c) {
+    return c.isNull();
+}
+
+bool needsFolding(QChar c) {
+    return isLineBreak(c) || isDropped(c);
+}
+
+// Folds `text` and moves `pos` along with the characters it stood after. A NUL inside a run of
+// separators does not split the run.
 QString foldTracking(const QString& text, int& pos) {
     QString folded;
     folded.reserve(text.size());
-    int newPos = pos;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!isLineBreak(text.at(i))) {
-            folded += text.at(i);
+    int newPos = -1;
+    for (int i = 0; i < text.size();) {
+        if (i == pos)
+            newPos = folded.size();
+        const QChar c = text.at(i);
+        if (!needsFolding(c)) {
+            folded += c;
+            ++i;
             continue;
         }
         int end = i;
-        while (end + 1 < text.size() && isLineBreak(text.at(end + 1)))
-            ++end;
-        folded += u' ';
-        const int dropped = end - i;
-        if (pos > end)
-            newPos -= dropped;
-        else if (pos > i)
-            newPos -= pos - i - 1;
+        bool hasBreak = false;
+        while (end < text.size() && needsFolding(text.at(end)))
+            hasBreak |= isLineBreak(text.at(end++));
+        if (hasBreak)
+            folded += u' ';
+        if (pos > i && pos < end)
+            newPos = folded.size();
         i = end;
     }
-    pos = newPos;
+    pos = newPos >= 0 ? newPos : folded.size();
     return folded;
 }
 
 } // namespace
 
 QValidator::State LineBreakFolder::validate(QString& input, int& pos) const {
-    if (std::any_of(input.cbegin(), input.cend(), isLineBreak))
+    if (std::any_of(input.cbegin(), input.cend(), needsFolding))
         input = foldTracking(input, pos);
-    return Acceptable;
+    return input.size() <= kMaxLength ? Acceptable : Invalid;
 }
 
 } // namespace pages

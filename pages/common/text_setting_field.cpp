@@ -3,12 +3,42 @@
 #include "hint.h"
 #include "line_break_folder.h"
 
+#include <limits>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QStatusTipEvent>
 
 namespace pages {
 namespace {
+
+// The main window shows it in its status bar, where the hints are.
+void announceRefusal(QLineEdit* field, const QString& caption) {
+    const QString label = caption.endsWith(u':') ? caption.chopped(1) : caption;
+    QStatusTipEvent tip(QStringLiteral("Not taken: \"%1\" holds at most %L2 characters, and the "
+                                       "text would have made it longer.")
+                            .arg(label)
+                            .arg(LineBreakFolder::kMaxLength));
+    QCoreApplication::sendEvent(field, &tip);
+}
+
+void keepOnOneLineAndWhole(QLineEdit* field, const QString& caption) {
+    field->setValidator(new LineBreakFolder(field));
+    // Qt's own limit would cut a longer paste without a word.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    QObject::connect(field, &QLineEdit::inputRejected, field, [field, caption] {
+        // Told before the field undoes the edit. Text that the program sets is kept whole
+        // even when longer, so only an edit that is gone again was refused.
+        QMetaObject::invokeMethod(
+            field,
+            [field, caption] {
+                if (field->text().size() <= LineBreakFolder::kMaxLength)
+                    announceRefusal(field, caption);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
     auto* list = new QComboBox(parent);
@@ -19,7 +49,7 @@ QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
     list->setMaxVisibleItems(16);
     list->completer()->setCompletionMode(QCompleter::InlineCompletion);
     list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    list->setValidator(new LineBreakFolder(list));
+    keepOnOneLineAndWhole(list->lineEdit(), setting.caption);
     list->setCurrentIndex(-1);
     list->setEditText(setting.initial);
     // Inline completion keeps the case the user typed ("germ" shows "germany"); leaving the
@@ -34,7 +64,7 @@ QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
 
 QWidget* createField(const cfg::TextSetting& setting, QWidget* parent) {
     auto* field = new QLineEdit(parent);
-    field->setValidator(new LineBreakFolder(field));
+    keepOnOneLineAndWhole(field, setting.caption);
     if (setting.masked)
         field->setEchoMode(QLineEdit::Password);
     field->setText(setting.initial);
