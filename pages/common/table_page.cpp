@@ -35,6 +35,7 @@ void TablePage::showEvent(QShowEvent* event) {
 void TablePage::ensureBuilt() {
     if (m_body)
         return;
+    addFrame();
     m_body = new QWidget(this);
     m_body->setGeometry(kBody);
     auto* layout = new QVBoxLayout(m_body);
@@ -60,7 +61,8 @@ void TablePage::ensureBuilt() {
     findControls();
     chainFocus();
     // Children made after their parent is shown stay hidden until asked.
-    m_body->setVisible(true);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setVisible(true);
 }
 
 void TablePage::addSettings(QVBoxLayout* body) {
