@@ -9,12 +9,17 @@ bool separatesWords(char16_t c) {
     return c <= u' ' || c >= 0x80;
 }
 
+// How far a command is followed. The engine scans a cut command to its end again for every
+// 1,024 bytes of it; past this much the command is cut all the same, and reading a line of a
+// megabyte costs no more than reading its first few windows.
+constexpr int kScanWindow = 16 * 1024;
+
 // The index at which the engine ends the command that begins at `from`: a ";" outside quotes
 // and outside comments, a line end, or the "/" of a "*/" that closes a comment.
 int commandBreak(QStringView line, int from, bool& inStarComment) {
     int quotes = 0;
     bool inSlashComment = false;
-    const int size = int(line.size());
+    const int size = int(qMin<qsizetype>(line.size(), qsizetype(from) + kScanWindow));
     for (int i = from; i < size; ++i) {
         const QChar c = line[i];
         if (c == u'"')
@@ -109,8 +114,10 @@ bool losesWords(QStringView line, const EngineCommand& kept, int writtenEnd) {
 // no open quote, and may cut again.
 void readTail(QStringView line, int from, bool inStarComment, EngineLine& result) {
     const int size = int(line.size());
+    const int followed = int(qMin<qsizetype>(size, qsizetype(from) + kScanWindow));
     bool afterSemicolon = false;
-    for (int start = from; start < size;) {
+    int start = from;
+    while (start < followed) {
         const int breakAt = commandBreak(line, start, inStarComment);
         const bool cut = breakAt - start > EngineLineReader::kMaxCommandBytes;
         const int end = cut ? start + EngineLineReader::kMaxCommandBytes : breakAt;
@@ -121,6 +128,8 @@ void readTail(QStringView line, int from, bool inStarComment, EngineLine& result
         afterSemicolon = !cut && breakAt < size && line[breakAt] == u';';
         start = end + 1;
     }
+    if (start < size && holdsWords(line, start, size))
+        result.tailHoldsWords = true;
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace cfg {
 // words, as the engine compares signed characters.
 //
 // Each line is read on its own: a "/*" left open at the end of a line is taken to end there.
+// Past the first 16 KiB of a cut command, what follows the cut is only looked at for words.
 class EngineLineReader {
 public:
     static constexpr int kMaxCommandBytes = 1023;

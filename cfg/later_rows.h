@@ -25,7 +25,7 @@ public:
     std::optional<SetAgain> take(int line, const QList<CvarSet>& sets);
 
 private:
-    QHash<EngineName, Winner> m_winners;
+    QHash<EngineName, Winner> m_winners; // with no line where no set is taken yet
 };
 
 } // namespace cfg

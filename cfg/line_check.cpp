@@ -183,8 +183,8 @@ private:
             compareWithShown(command, value);
         const EngineWord& name = command.words[1];
         const bool takesEffect = judgeValue(m_line, command, value, m_reading.findings);
-        m_reading.sets.append({name.in(m_line).toString(), name.sourceStart,
-                               name.sourceEnd - name.sourceStart, takesEffect});
+        m_reading.sets.append({name.in(m_line).toString(), EngineName::hashOf(name.in(m_line)),
+                               name.sourceStart, name.sourceEnd - name.sourceStart, takesEffect});
     }
 
     void compareWithShown(const EngineCommand& command, const QString& value) {

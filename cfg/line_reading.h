@@ -16,7 +16,8 @@ struct LineFinding {
 
 // A cvar that a line sets.
 struct CvarSet {
-    QString cvar; // as written
+    QString cvar;        // as written
+    size_t cvarHash = 0; // of the name as the engine matches it
     int nameStart = 0;
     int nameLength = 0;
     // The game takes the value; a value that the engine refuses leaves the cvar as it was.

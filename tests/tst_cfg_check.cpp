@@ -127,6 +127,8 @@ private Q_SLOTS:
         QTest::newRow("1,025 bytes") << line << Findings{{0, 1023, 2, kCut}};
         line = rowOfLength(1100);
         QTest::newRow("long row") << line << Findings{{0, 1023, 77, kCut}};
+        line = rowOfLength(40'000);
+        QTest::newRow("row of 40,000 bytes") << line << Findings{{0, 1023, 40'000 - 1023, kCut}};
         line = "// " + QString(1100, u'c');
         QTest::newRow("long comment") << line << Findings{{0, 1023, 80, kCut}};
         line = "set g_motd \"" + QString(1030, u'x') + ";quit\"";
