@@ -167,6 +167,7 @@ private Q_SLOTS:
         row("sets", "_Website", "http:\\\\x", kServerInfo.arg("_Website"));
         row("set", "_Admin", "a;b", {});
         row("set", "sv_hostname", "^1Front;line", kServerInfo.arg("sv_hostname"));
+        row("sets", "sv_hostname", "a\\b", kServerInfo.arg("sv_hostname"));
 
         row("set", "sv_maxRate", "25000", {});
         row("set", "sv_maxRate", "25001", refused("sv_maxRate", 0, 25000));
