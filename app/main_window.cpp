@@ -2,6 +2,7 @@
 
 #include "about_window.h"
 #include "banner.h"
+#include "editor_check.h"
 #include "menu_icons.h"
 #include "paste_guarded_editor.h"
 #include "web_links.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent)
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
+    attachEditorCheck(m_editor, statusBar());
     // The window keeps the size of its contents: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -8,8 +8,8 @@ namespace cfg {
 // `keyword cvar "` : everything of a setting row that comes before its value.
 QString rowPrefix(const QString& keyword, const QString& cvar);
 
-// A setting row: the value goes in exactly as given. The game reads the text between the
-// first and the last quote, so nothing is escaped or trimmed.
+// A setting row: the value goes in exactly as given, never escaped or trimmed, since the game
+// knows no escapes. A quote inside the value ends it for the game; the Editor marks such rows.
 QString settingRow(const QString& prefix, const QString& value);
 
 // A row whose whole text is fixed, such as `set sv_pure "1"`.

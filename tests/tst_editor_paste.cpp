@@ -114,7 +114,8 @@ private Q_SLOTS:
         const QString message = m_ui.window()->statusBar()->currentMessage();
         if (taken) {
             QVERIFY(editor->toPlainText() != before);
-            QVERIFY2(message.isEmpty(), qPrintable(message));
+            // The status bar may tell what the game makes of the line; no refusal, though.
+            QVERIFY2(!message.startsWith("Not pasted"), qPrintable(message));
             for (QTextBlock block = editor->document()->begin(); block.isValid();
                  block = block.next())
                 QVERIFY(block.length() - 1 <= kLimit);
