@@ -1,9 +1,7 @@
-#include "about_window.h"
-
-#include "web_links.h"
-
-#include <common/emblem.h>
-#include <common/hint.h>
+#include <app/about_window.h>
+#include <app/web_links.h>
+#include <pages/common/emblem.h>
+#include <pages/common/hint.h>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>

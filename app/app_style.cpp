@@ -1,6 +1,5 @@
-#include "app_style.h"
-
-#include <common/look.h>
+#include <app/app_style.h>
+#include <pages/common/look.h>
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,6 @@
-#include "banner.h"
-
-#include <common/emblem.h>
-#include <common/hint.h>
+#include <app/banner.h>
+#include <pages/common/emblem.h>
+#include <pages/common/hint.h>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,7 @@
-#include "editor_check.h"
-
-#include "finding_count.h"
-#include "finding_highlighter.h"
-#include "finding_hints.h"
-
+#include <app/editor_check.h>
+#include <app/finding_count.h>
+#include <app/finding_highlighter.h>
+#include <app/finding_hints.h>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 

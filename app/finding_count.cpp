@@ -1,6 +1,5 @@
-#include "finding_count.h"
-
-#include <common/hint.h>
+#include <app/finding_count.h>
+#include <pages/common/hint.h>
 
 namespace app {
 

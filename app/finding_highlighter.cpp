@@ -1,9 +1,7 @@
-#include "finding_highlighter.h"
-
-#include "line_findings.h"
-
-#include <later_rows.h>
-#include <line_check.h>
+#include <app/finding_highlighter.h>
+#include <app/line_findings.h>
+#include <cfg/later_rows.h>
+#include <cfg/line_check.h>
 #include <QScopedValueRollback>
 #include <QTextDocument>
 

@@ -1,7 +1,5 @@
-#include "finding_hints.h"
-
-#include "line_findings.h"
-
+#include <app/finding_hints.h>
+#include <app/line_findings.h>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>

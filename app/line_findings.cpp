@@ -1,7 +1,6 @@
-#include "line_findings.h"
-
 #include <algorithm>
-#include <line_check.h>
+#include <app/line_findings.h>
+#include <cfg/line_check.h>
 #include <QTextBlock>
 #include <QTextDocument>
 

@@ -1,6 +1,5 @@
-#include "main_window.h"
-#include "startup.h"
-
+#include <app/main_window.h>
+#include <app/startup.h>
 #include <QApplication>
 
 int main(int argc, char* argv[]) {

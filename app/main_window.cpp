@@ -1,17 +1,16 @@
-#include "main_window.h"
-
-#include "about_window.h"
-#include "banner.h"
-#include "editor_check.h"
-#include "menu_icons.h"
-#include "paste_guarded_editor.h"
-#include "web_links.h"
-
-#include <cfg_file.h>
-#include <cfg_generator.h>
-#include <common/header_strip.h>
-#include <common/hint.h>
-#include <common/settings_page.h>
+#include <app/about_window.h>
+#include <app/banner.h>
+#include <app/editor_check.h>
+#include <app/main_window.h>
+#include <app/menu_icons.h>
+#include <app/paste_guarded_editor.h>
+#include <app/web_links.h>
+#include <cfg/cfg_file.h>
+#include <cfg/cfg_generator.h>
+#include <pages/common/header_strip.h>
+#include <pages/common/hint.h>
+#include <pages/common/settings_page.h>
+#include <pages/settings_pages.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +26,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
-#include <settings_pages.h>
 
 namespace app {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "save_dialog.h"
-
+#include <app/save_dialog.h>
 #include <functional>
 #include <QHash>
 #include <QList>

@@ -1,7 +1,5 @@
-#include "menu_icons.h"
-
-#include "painted_icon_engine.h"
-
+#include <app/menu_icons.h>
+#include <app/painted_icon_engine.h>
 #include <QPainter>
 #include <QPainterPath>
 

@@ -1,5 +1,4 @@
-#include "painted_icon_engine.h"
-
+#include <app/painted_icon_engine.h>
 #include <QPainter>
 #include <QPixmap>
 

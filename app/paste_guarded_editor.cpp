@@ -1,5 +1,4 @@
-#include "paste_guarded_editor.h"
-
+#include <app/paste_guarded_editor.h>
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QStatusTipEvent>

@@ -1,8 +1,6 @@
-#include "program_icon.h"
-
-#include "painted_icon_engine.h"
-
-#include <common/emblem.h>
+#include <app/painted_icon_engine.h>
+#include <app/program_icon.h>
+#include <pages/common/emblem.h>
 
 namespace app {
 

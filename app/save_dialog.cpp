@@ -1,8 +1,6 @@
-#include "save_dialog.h"
-
-#include "toolkit_settings.h"
-
-#include <default_extension.h>
+#include <app/save_dialog.h>
+#include <app/toolkit_settings.h>
+#include <cfg/default_extension.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>

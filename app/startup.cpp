@@ -1,9 +1,8 @@
-#include "startup.h"
-
-#include "app_style.h"
 #include "application_id.h"
-#include "program_icon.h"
 
+#include <app/app_style.h>
+#include <app/program_icon.h>
+#include <app/startup.h>
 #include <QApplication>
 
 // Resources of a static library are registered only when asked for, and only from the

@@ -1,5 +1,4 @@
-#include "toolkit_settings.h"
-
+#include <app/toolkit_settings.h>
 #include <QSettings>
 
 namespace app {

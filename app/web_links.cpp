@@ -1,7 +1,6 @@
-#include "web_links.h"
-
 #include "site_address.h"
 
+#include <app/web_links.h>
 #include <QDesktopServices>
 
 namespace app {

@@ -1,16 +1,16 @@
 // What the Editor's check costs per keystroke and per paste, with the check and without it;
 // not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_editor_check [-callgrind] [function]
-#include <finding_highlighter.h>
-#include <line_check.h>
-#include <main_window.h>
+#include <app/finding_highlighter.h>
+#include <app/main_window.h>
+#include <app/startup.h>
+#include <cfg/line_check.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
-#include <startup.h>
 
 namespace {
 

@@ -2,9 +2,10 @@
 // keystroke after it (painting included). Not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_long_paste
 #include <algorithm>
+#include <app/main_window.h>
+#include <app/paste_guarded_editor.h>
+#include <app/startup.h>
 #include <functional>
-#include <main_window.h>
-#include <paste_guarded_editor.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <startup.h>
 
 namespace {
 

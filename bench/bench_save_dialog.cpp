@@ -1,7 +1,8 @@
 // How long the first save dialog takes to come up, and to list its folder, when the program was
 // started in an empty folder and in one of 3,000 files. Not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_save_dialog
-#include <main_window.h>
+#include <app/main_window.h>
+#include <app/startup.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <startup.h>
 
 class BenchSaveDialog : public QObject {
     Q_OBJECT

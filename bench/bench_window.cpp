@@ -1,12 +1,12 @@
 // Start-up and "Create!" costs, measured with QBENCHMARK; not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_window [-callgrind]
-#include <main_window.h>
+#include <app/main_window.h>
+#include <app/startup.h>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
-#include <startup.h>
 
 class BenchWindow : public QObject {
     Q_OBJECT

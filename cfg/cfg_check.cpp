@@ -1,9 +1,7 @@
-#include "cfg_check.h"
-
-#include "later_rows.h"
-#include "line_check.h"
-
 #include <algorithm>
+#include <cfg/cfg_check.h>
+#include <cfg/later_rows.h>
+#include <cfg/line_check.h>
 
 namespace cfg {
 

@@ -1,9 +1,7 @@
-#include "cfg_file.h"
-
-#include "file_handle.h"
-#include "in_place_write.h"
-#include "windows1252.h"
-
+#include <cfg/cfg_file.h>
+#include <cfg/file_handle.h>
+#include <cfg/in_place_write.h>
+#include <cfg/windows1252.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,5 @@
-#include "cfg_generator.h"
-
-#include "section_header.h"
-
+#include <cfg/cfg_generator.h>
+#include <cfg/section_header.h>
 #include <utility>
 
 namespace cfg {

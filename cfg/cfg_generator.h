@@ -1,8 +1,7 @@
 #pragma once
 
-#include "cfg_section.h"
-#include "cfg_text.h"
-
+#include <cfg/cfg_section.h>
+#include <cfg/cfg_text.h>
 #include <QList>
 
 namespace cfg {

@@ -1,4 +1,4 @@
-#include "cfg_line.h"
+#include <cfg/cfg_line.h>
 
 namespace cfg {
 

@@ -1,4 +1,4 @@
-#include "cfg_text.h"
+#include <cfg/cfg_text.h>
 
 namespace cfg {
 

@@ -1,5 +1,4 @@
-#include "default_extension.h"
-
+#include <cfg/default_extension.h>
 #include <QFileInfo>
 
 namespace cfg {

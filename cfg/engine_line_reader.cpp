@@ -1,4 +1,4 @@
-#include "engine_line_reader.h"
+#include <cfg/engine_line_reader.h>
 
 namespace cfg {
 namespace {

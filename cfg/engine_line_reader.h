@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine_line.h"
+#include <cfg/engine_line.h>
 
 namespace cfg {
 

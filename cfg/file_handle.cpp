@@ -1,6 +1,5 @@
-#include "file_handle.h"
-
 #include <cerrno>
+#include <cfg/file_handle.h>
 #include <fcntl.h>
 #include <QtGlobal>
 #include <unistd.h>

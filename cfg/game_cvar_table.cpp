@@ -1,6 +1,5 @@
-#include "game_cvar_table.h"
-
-#include "engine_name.h"
+#include <cfg/engine_name.h>
+#include <cfg/game_cvar_table.h>
 
 namespace cfg {
 

@@ -1,5 +1,4 @@
-#include "game_value_check.h"
-
+#include <cfg/game_value_check.h>
 #include <QStringList>
 
 namespace cfg {

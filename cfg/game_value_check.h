@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game_cvar_table.h"
-
+#include <cfg/game_cvar_table.h>
 #include <optional>
 #include <QString>
 

@@ -1,7 +1,5 @@
-#include "in_place_write.h"
-
-#include "file_handle.h"
-
+#include <cfg/file_handle.h>
+#include <cfg/in_place_write.h>
 #include <optional>
 
 namespace cfg {

@@ -1,4 +1,4 @@
-#include "later_rows.h"
+#include <cfg/later_rows.h>
 
 namespace cfg {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine_name.h"
-#include "line_reading.h"
-
+#include <cfg/engine_name.h>
+#include <cfg/line_reading.h>
 #include <optional>
 #include <QHash>
 

@@ -1,10 +1,8 @@
-#include "line_check.h"
-
-#include "engine_line_reader.h"
-#include "engine_name.h"
-#include "game_value_check.h"
-
 #include <algorithm>
+#include <cfg/engine_line_reader.h>
+#include <cfg/engine_name.h>
+#include <cfg/game_value_check.h>
+#include <cfg/line_check.h>
 #include <optional>
 
 namespace cfg {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "line_reading.h"
-
+#include <cfg/line_reading.h>
 #include <QStringView>
 
 namespace cfg {

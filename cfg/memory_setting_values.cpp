@@ -1,8 +1,6 @@
-#include "memory_setting_values.h"
-
-#include "overloaded.h"
-
 #include <algorithm>
+#include <cfg/memory_setting_values.h>
+#include <cfg/overloaded.h>
 
 namespace cfg {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "setting_table.h"
-#include "setting_values.h"
-
+#include <cfg/setting_table.h>
+#include <cfg/setting_values.h>
 #include <QHash>
 #include <QSet>
 

@@ -1,9 +1,8 @@
-#include "row_writer.h"
-
-#include "cfg_line.h"
-#include "cfg_text.h"
-#include "overloaded.h"
-#include "setting_values.h"
+#include <cfg/cfg_line.h>
+#include <cfg/cfg_text.h>
+#include <cfg/overloaded.h>
+#include <cfg/row_writer.h>
+#include <cfg/setting_values.h>
 
 namespace cfg {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setting_table.h"
+#include <cfg/setting_table.h>
 
 namespace cfg {
 

@@ -1,7 +1,6 @@
-#include "section_header.h"
-
-#include "cfg_line.h"
-#include "cfg_text.h"
+#include <cfg/cfg_line.h>
+#include <cfg/cfg_text.h>
+#include <cfg/section_header.h>
 
 namespace cfg {
 

@@ -1,6 +1,5 @@
-#include "setting_table.h"
-
-#include "cfg_line.h"
+#include <cfg/cfg_line.h>
+#include <cfg/setting_table.h>
 
 namespace cfg {
 

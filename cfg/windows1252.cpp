@@ -1,6 +1,5 @@
-#include "windows1252.h"
-
 #include <array>
+#include <cfg/windows1252.h>
 
 namespace cfg {
 namespace {

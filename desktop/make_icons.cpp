@@ -1,8 +1,8 @@
 // Draws the program's icon files from the emblem that the windows paint, in the layout of the
 // hicolor icon theme: DIR/scalable/apps/ID.svg and DIR/NxN/apps/ID.png for each size N.
 // Run at build time: tolvane_make_icons DIR ID SIZE...
-#include <common/emblem.h>
 #include <cstdio>
+#include <pages/common/emblem.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,11 @@
-#include "page_definitions.h"
-
-#include "game_options/game_options_table.h"
-#include "gametypes/gametypes_table.h"
-#include "map_rotation/map_rotation_table.h"
-#include "network_options/network_options_table.h"
-#include "server_info/server_info_table.h"
-#include "server_options/server_options_table.h"
-#include "weapons/weapons_table.h"
+#include <pages/game_options/game_options_table.h>
+#include <pages/gametypes/gametypes_table.h>
+#include <pages/map_rotation/map_rotation_table.h>
+#include <pages/network_options/network_options_table.h>
+#include <pages/page_definitions.h>
+#include <pages/server_info/server_info_table.h>
+#include <pages/server_options/server_options_table.h>
+#include <pages/weapons/weapons_table.h>
 
 namespace pages {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/page_definition.h"
-
+#include <pages/common/page_definition.h>
 #include <QList>
 
 namespace pages {

@@ -1,7 +1,6 @@
-#include "settings_pages.h"
-
-#include "common/table_page.h"
-#include "page_definitions.h"
+#include <pages/common/table_page.h>
+#include <pages/page_definitions.h>
+#include <pages/settings_pages.h>
 
 namespace pages {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <common/emblem.h>
 #include <cstdlib>
+#include <pages/common/emblem.h>
 #include <QImage>
 #include <QPainter>
 

@@ -1,5 +1,5 @@
-#include <cfg_check.h>
-#include <game_cvar_table.h>
+#include <cfg/cfg_check.h>
+#include <cfg/game_cvar_table.h>
 #include <QTest>
 
 using cfg::CfgCheck;

@@ -1,10 +1,7 @@
-#include "file_bytes.h"
-#include "small_disk.h"
-
-#include <cfg_file.h>
-#include <default_extension.h>
-#include <file_handle.h>
-#include <in_place_write.h>
+#include <cfg/cfg_file.h>
+#include <cfg/default_extension.h>
+#include <cfg/file_handle.h>
+#include <cfg/in_place_write.h>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -12,6 +9,8 @@
 #include <QTest>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tests/file_bytes.h>
+#include <tests/small_disk.h>
 #include <unistd.h>
 
 using cfg::CfgFile;

@@ -1,5 +1,5 @@
-#include <cfg_generator.h>
-#include <cfg_line.h>
+#include <cfg/cfg_generator.h>
+#include <cfg/cfg_line.h>
 #include <QTest>
 
 using namespace cfg;

@@ -1,6 +1,4 @@
-#include "file_bytes.h"
-#include "window_fixture.h"
-
+#include <app/startup.h>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -8,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolTip>
-#include <startup.h>
+#include <tests/file_bytes.h>
+#include <tests/window_fixture.h>
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "window_fixture.h"
-
-#include <paste_guarded_editor.h>
+#include <app/paste_guarded_editor.h>
+#include <app/startup.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTextBlock>
-#include <startup.h>
+#include <tests/window_fixture.h>
 
 using app::PasteGuardedEditor;
 

@@ -1,10 +1,9 @@
-#include "engine_server.h"
-
-#include <cfg_check.h>
+#include <cfg/cfg_check.h>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <tests/engine_server.h>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "window_fixture.h"
-
+#include <app/startup.h>
 #include <QCheckBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <startup.h>
+#include <tests/window_fixture.h>
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include <cfg_text.h>
-#include <game_options/game_options_table.h>
-#include <gametypes/gametypes_table.h>
-#include <map_rotation/map_rotation_table.h>
-#include <memory_setting_values.h>
+#include <cfg/cfg_text.h>
+#include <cfg/memory_setting_values.h>
+#include <pages/game_options/game_options_table.h>
+#include <pages/gametypes/gametypes_table.h>
+#include <pages/map_rotation/map_rotation_table.h>
+#include <pages/weapons/weapons_table.h>
 #include <QTest>
-#include <weapons/weapons_table.h>
 
 using namespace cfg;
 using namespace pages;

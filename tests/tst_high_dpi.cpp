@@ -1,9 +1,8 @@
 // On a screen of high pixel density the pictures are drawn for the screen's own pixels, so
 // that they stay as sharp as the text beside them.
-#include "window_fixture.h"
-
+#include <app/startup.h>
 #include <QApplication>
-#include <startup.h>
+#include <tests/window_fixture.h>
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The icon files that are installed are drawn at build time; they must be the emblem that the
 // windows paint, at every size.
-#include "emblem_images.h"
-
 #include <QSvgRenderer>
 #include <QTest>
+#include <tests/emblem_images.h>
 
 namespace {
 

@@ -1,5 +1,4 @@
-#include "window_fixture.h"
-
+#include <app/startup.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -7,7 +6,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QWheelEvent>
-#include <startup.h>
+#include <tests/window_fixture.h>
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "window_fixture.h"
-
+#include <app/startup.h>
+#include <app/web_links.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include <startup.h>
-#include <web_links.h>
+#include <tests/window_fixture.h>
 
 using app::WebLinks;
 

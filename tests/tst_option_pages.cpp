@@ -1,9 +1,8 @@
-#include "window_fixture.h"
-
+#include <app/startup.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <startup.h>
+#include <tests/window_fixture.h>
 
 class TestOptionPages : public QObject {
     Q_OBJECT

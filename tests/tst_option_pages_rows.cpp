@@ -1,8 +1,8 @@
-#include <cfg_text.h>
-#include <memory_setting_values.h>
-#include <network_options/network_options_table.h>
+#include <cfg/cfg_text.h>
+#include <cfg/memory_setting_values.h>
+#include <pages/network_options/network_options_table.h>
+#include <pages/server_options/server_options_table.h>
 #include <QTest>
-#include <server_options/server_options_table.h>
 
 using namespace cfg;
 using namespace pages;

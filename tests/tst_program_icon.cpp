@@ -1,13 +1,12 @@
 // The program's icon on its windows, and the name the desktop knows the program by.
-#include "emblem_images.h"
-#include "file_bytes.h"
-
-#include <about_window.h>
-#include <main_window.h>
+#include <app/about_window.h>
+#include <app/main_window.h>
+#include <app/startup.h>
 #include <memory>
 #include <QApplication>
 #include <QTest>
-#include <startup.h>
+#include <tests/emblem_images.h>
+#include <tests/file_bytes.h>
 
 class TestProgramIcon : public QObject {
     Q_OBJECT

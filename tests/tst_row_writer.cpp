@@ -1,7 +1,7 @@
-#include <cfg_text.h>
-#include <memory_setting_values.h>
+#include <cfg/cfg_text.h>
+#include <cfg/memory_setting_values.h>
+#include <cfg/row_writer.h>
 #include <QTest>
-#include <row_writer.h>
 
 using namespace cfg;
 

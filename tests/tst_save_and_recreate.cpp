@@ -1,6 +1,4 @@
-#include "file_bytes.h"
-#include "window_fixture.h"
-
+#include <app/startup.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -8,7 +6,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <startup.h>
+#include <tests/file_bytes.h>
+#include <tests/window_fixture.h>
 
 namespace {
 

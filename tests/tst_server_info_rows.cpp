@@ -1,8 +1,8 @@
-#include <cfg_text.h>
-#include <memory_setting_values.h>
+#include <cfg/cfg_text.h>
+#include <cfg/memory_setting_values.h>
+#include <pages/server_info/location_names.h>
+#include <pages/server_info/server_info_table.h>
 #include <QTest>
-#include <server_info/location_names.h>
-#include <server_info/server_info_table.h>
 
 using namespace cfg;
 using namespace pages;

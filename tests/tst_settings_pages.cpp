@@ -1,13 +1,12 @@
-#include "window_fixture.h"
-
-#include <common/setting_form.h>
-#include <common/table_page.h>
-#include <overloaded.h>
+#include <app/startup.h>
+#include <cfg/overloaded.h>
+#include <pages/common/setting_form.h>
+#include <pages/common/table_page.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
-#include <startup.h>
+#include <tests/window_fixture.h>
 
 namespace {
 

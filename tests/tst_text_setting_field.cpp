@@ -1,6 +1,6 @@
-#include <common/line_break_folder.h>
-#include <common/text_setting_field.h>
 #include <memory>
+#include <pages/common/line_break_folder.h>
+#include <pages/common/text_setting_field.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cfg_generator.h>
-#include <common/table_page.h>
-#include <main_window.h>
+#include <app/main_window.h>
+#include <cfg/cfg_generator.h>
+#include <cfg/section_header.h>
 #include <memory>
-#include <page_definitions.h>
+#include <pages/common/table_page.h>
+#include <pages/page_definitions.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <section_header.h>
 
 // The rows that a page writes with every control as it starts.
 inline QStringList startUpRows(const pages::PageDefinition& page) {

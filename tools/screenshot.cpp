@@ -1,12 +1,12 @@
 // Takes the picture of the main window that the README shows, as the window system has it on
 // screen. Run by scripts/screenshot.sh under a virtual X display: tolvane_screenshot OUT.png
+#include <app/main_window.h>
+#include <app/startup.h>
 #include <cstdio>
-#include <main_window.h>
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <startup.h>
 
 namespace {
 

@@ -1,7 +1,5 @@
-#include "action_panel.h"
-
-#include "hint.h"
-
+#include <pages/common/action_panel.h>
+#include <pages/common/hint.h>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "page_definition.h"
-
+#include <pages/common/page_definition.h>
 #include <QWidget>
 
 class QPushButton;

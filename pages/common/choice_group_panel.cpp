@@ -1,7 +1,5 @@
-#include "choice_group_panel.h"
-
-#include "hint.h"
-
+#include <pages/common/choice_group_panel.h>
+#include <pages/common/hint.h>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cfg/setting_table.h>
 #include <QFrame>
-#include <setting_table.h>
 
 class QAbstractButton;
 

@@ -1,10 +1,8 @@
-#include "emblem.h"
-
-#include "hint.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <pages/common/emblem.h>
+#include <pages/common/hint.h>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -1,8 +1,6 @@
-#include "header_strip.h"
-
-#include "hint.h"
-#include "page_info.h"
-
+#include <pages/common/header_strip.h>
+#include <pages/common/hint.h>
+#include <pages/common/page_info.h>
 #include <QLabel>
 
 namespace pages {

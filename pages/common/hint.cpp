@@ -1,5 +1,4 @@
-#include "hint.h"
-
+#include <pages/common/hint.h>
 #include <QWidget>
 
 namespace pages {

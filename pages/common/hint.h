@@ -1,7 +1,6 @@
 #pragma once
 
-#include "look.h"
-
+#include <pages/common/look.h>
 #include <QString>
 
 class QWidget;

@@ -1,6 +1,5 @@
-#include "line_break_folder.h"
-
 #include <algorithm>
+#include <pages/common/line_break_folder.h>
 
 namespace pages {
 namespace {

@@ -1,6 +1,5 @@
-#include "look.h"
-
 #include <array>
+#include <pages/common/look.h>
 
 namespace pages {
 namespace {

@@ -1,8 +1,7 @@
-#include "page_definition.h"
-
-#include <overloaded.h>
-#include <row_writer.h>
-#include <setting_values.h>
+#include <cfg/overloaded.h>
+#include <cfg/row_writer.h>
+#include <cfg/setting_values.h>
+#include <pages/common/page_definition.h>
 
 namespace pages {
 

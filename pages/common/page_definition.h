@@ -1,11 +1,10 @@
 #pragma once
 
-#include "look.h"
-#include "page_info.h"
-
-#include <memory_setting_values.h>
+#include <cfg/memory_setting_values.h>
+#include <cfg/setting_table.h>
 #include <optional>
-#include <setting_table.h>
+#include <pages/common/look.h>
+#include <pages/common/page_info.h>
 #include <variant>
 
 namespace cfg {

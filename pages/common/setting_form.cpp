@@ -1,11 +1,9 @@
-#include "setting_form.h"
-
-#include "choice_group_panel.h"
-#include "hint.h"
-#include "text_setting_field.h"
-
 #include <algorithm>
-#include <overloaded.h>
+#include <cfg/overloaded.h>
+#include <pages/common/choice_group_panel.h>
+#include <pages/common/hint.h>
+#include <pages/common/setting_form.h>
+#include <pages/common/text_setting_field.h>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

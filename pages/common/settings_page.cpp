@@ -1,8 +1,6 @@
-#include "settings_page.h"
-
-#include "emblem.h"
-#include "header_strip.h"
-
+#include <pages/common/emblem.h>
+#include <pages/common/header_strip.h>
+#include <pages/common/settings_page.h>
 #include <utility>
 
 namespace pages {

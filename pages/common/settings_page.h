@@ -1,8 +1,7 @@
 #pragma once
 
-#include "page_info.h"
-
-#include <cfg_section.h>
+#include <cfg/cfg_section.h>
+#include <pages/common/page_info.h>
 #include <QWidget>
 
 namespace pages {

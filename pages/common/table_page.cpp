@@ -1,11 +1,9 @@
-#include "table_page.h"
-
-#include "action_panel.h"
-#include "hint.h"
-#include "setting_form.h"
-#include "widget_setting_values.h"
-
-#include <overloaded.h>
+#include <cfg/overloaded.h>
+#include <pages/common/action_panel.h>
+#include <pages/common/hint.h>
+#include <pages/common/setting_form.h>
+#include <pages/common/table_page.h>
+#include <pages/common/widget_setting_values.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

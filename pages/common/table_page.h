@@ -1,8 +1,7 @@
 #pragma once
 
-#include "page_definition.h"
-#include "settings_page.h"
-
+#include <pages/common/page_definition.h>
+#include <pages/common/settings_page.h>
 #include <QHash>
 
 class QCheckBox;

@@ -1,9 +1,7 @@
-#include "text_setting_field.h"
-
-#include "hint.h"
-#include "line_break_folder.h"
-
 #include <limits>
+#include <pages/common/hint.h>
+#include <pages/common/line_break_folder.h>
+#include <pages/common/text_setting_field.h>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>

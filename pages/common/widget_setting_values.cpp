@@ -1,5 +1,4 @@
-#include "widget_setting_values.h"
-
+#include <pages/common/widget_setting_values.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cfg/setting_values.h>
 #include <QHash>
-#include <setting_values.h>
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "game_options_table.h"
+#include <pages/game_options/game_options_table.h>
 
 namespace pages {
 

@@ -1,4 +1,4 @@
-#include "gametypes_table.h"
+#include <pages/gametypes/gametypes_table.h>
 
 namespace pages {
 

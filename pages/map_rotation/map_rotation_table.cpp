@@ -1,4 +1,4 @@
-#include "map_rotation_table.h"
+#include <pages/map_rotation/map_rotation_table.h>
 
 namespace pages {
 

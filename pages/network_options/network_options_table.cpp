@@ -1,4 +1,4 @@
-#include "network_options_table.h"
+#include <pages/network_options/network_options_table.h>
 
 namespace pages {
 

@@ -1,4 +1,4 @@
-#include "location_names.h"
+#include <pages/server_info/location_names.h>
 
 namespace pages {
 

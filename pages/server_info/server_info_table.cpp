@@ -1,6 +1,5 @@
-#include "server_info_table.h"
-
-#include "location_names.h"
+#include <pages/server_info/location_names.h>
+#include <pages/server_info/server_info_table.h>
 
 namespace pages {
 

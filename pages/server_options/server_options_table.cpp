@@ -1,4 +1,4 @@
-#include "server_options_table.h"
+#include <pages/server_options/server_options_table.h>
 
 namespace pages {
 

@@ -1,4 +1,4 @@
-#include "weapons_table.h"
+#include <pages/weapons/weapons_table.h>
 
 namespace pages {
 

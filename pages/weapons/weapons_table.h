@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../common/page_definition.h"
+#include <pages/common/page_definition.h>
 
 namespace pages {
 
