@@ -65,6 +65,8 @@ const PageDefinition& gameOptionsPage() {
             TextSetting{.name = "edMaxDiffTeams", .caption = "Max difference in teams:", .cvar = "scr_teambalance", .place = {1, 4},
                 .hint = "X > 0 - Balances teams with X number of players. 0 turns it off. (scr_teambalance)"},
         },
+        // The one-line boxes under the two tall groups stand 40 pixels apart.
+        .rowPitch = 40,
     };
     // clang-format on
     return page;
