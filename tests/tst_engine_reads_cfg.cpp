@@ -1,8 +1,7 @@
 #include <app/startup.h>
 #include <QCheckBox>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <tests/engine_server.h>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -16,9 +15,6 @@ const QStringList kReadOnlyInEngine = {QStringLiteral("sv_cheats")};
 // Cvars this engine takes only at the next map start: it still reads their rows, and says so.
 const QStringList kLatchedInEngine = {QStringLiteral("g_gametype")};
 
-const QString kEngine = QStringLiteral("/usr/lib/ioquake3/ioq3ded");
-const QString kGame = QStringLiteral("tolvanetest");
-
 // The cvars and values that a script's rows set, read off its own lines.
 QHash<QString, QString> rowsOf(const QString& text) {
     static const QRegularExpression row(R"re(^sets? (\S+) "(.*)"$)re");
@@ -31,46 +27,6 @@ QHash<QString, QString> rowsOf(const QString& text) {
     return values;
 }
 
-bool networkNamespacesWork() {
-    return QProcess::execute("unshare", {"--net", "true"}) == 0;
-}
-
-// Runs the engine's dedicated server on `cfg` with no network and no game data, and returns
-// what it printed. Its output is 8-bit: Latin-1 keeps each byte as the character of that value.
-QString runEngine(const QTemporaryDir& root, const QString& cfgName) {
-    QStringList arguments = {"+set",  "fs_basepath",  root.filePath("base"),
-                             "+set",  "fs_homepath",  root.filePath("home"),
-                             "+set",  "com_basegame", kGame,
-                             "+set",  "dedicated",    "1",
-                             "+set",  "net_enabled",  "0",
-                             "+exec", cfgName};
-    // One listing of every cvar: the engine takes only so many commands from its command line.
-    arguments << "+cvarlist"
-              << "+quit";
-    QStringList command = {"timeout", "20"};
-    if (networkNamespacesWork())
-        command << "unshare"
-                << "--net";
-    command << kEngine;
-    QProcess engine;
-    engine.setProcessChannelMode(QProcess::MergedChannels);
-    const QString program = command.takeFirst();
-    engine.start(program, command + arguments);
-    engine.waitForFinished(30000);
-    return QString::fromLatin1(engine.readAll());
-}
-
-// `cvarlist NAME` prints the flags, the name and the value in quotes.
-QString engineValue(const QString& output, const QString& cvar) {
-    const QString marker = u' ' + cvar + QStringLiteral(" \"");
-    for (const QString& line : output.split(u'\n')) {
-        const qsizetype at = line.indexOf(marker);
-        if (at >= 0 && line.endsWith(u'"'))
-            return line.mid(at + marker.size()).chopped(1);
-    }
-    return QStringLiteral("<not set>");
-}
-
 } // namespace
 
 class TestEngineReadsCfg : public QObject {
@@ -79,18 +35,12 @@ class TestEngineReadsCfg : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         app::initApplication(*qApp);
-        if (!QFile::exists(kEngine))
+        if (!EngineServer::isInstalled())
             QFAIL("ioquake3-server is not installed; ./test.sh installs it");
     }
     void init() {
         m_ui.open();
-        QVERIFY(m_root.isValid());
-        QVERIFY(QDir().mkpath(m_root.filePath("base/" + kGame)));
-        QVERIFY(QDir().mkpath(m_root.filePath("home")));
-        // The engine refuses to start on an empty default.cfg.
-        QFile defaults(m_root.filePath("base/" + kGame + "/default.cfg"));
-        QVERIFY(defaults.open(QIODevice::WriteOnly));
-        defaults.write("// defaults of the test game\n");
+        QVERIFY(m_engine.prepare());
     }
     void cleanup() { m_ui.close(); }
 
@@ -125,13 +75,12 @@ private Q_SLOTS:
             m_ui.click(name);
         m_ui.click("btnFinish");
         const QString cfgName = "server.cfg";
-        m_ui.window()->saveDialog().setNextFileName(
-            m_root.filePath("base/" + kGame + "/" + cfgName));
+        m_ui.window()->saveDialog().setNextFileName(m_engine.gameFolder() + "/" + cfgName);
         m_ui.click("btnSave");
 
         const QHash<QString, QString> expected = rowsOf(m_ui.editor()->toPlainText());
         QVERIFY(!expected.isEmpty());
-        const QString output = runEngine(m_root, cfgName);
+        const QString output = m_engine.run(cfgName, "*");
         QVERIFY2(output.contains("execing " + cfgName), qPrintable(output));
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             if (kReadOnlyInEngine.contains(it.key())) {
@@ -144,8 +93,8 @@ private Q_SLOTS:
                 continue;
             }
             // The file is Windows-1252; é is the same byte in Latin-1.
-            QVERIFY2(engineValue(output, it.key()) == it.value(),
-                     qPrintable(it.key() + " is " + engineValue(output, it.key())));
+            const QString value = EngineServer::valueIn(output, it.key()).value_or("<not set>");
+            QVERIFY2(value == it.value(), qPrintable(it.key() + " is " + value));
         }
         // A typed value reaches its row whole, whatever buttons add after it.
         const QStringList values = expected.values();
@@ -164,7 +113,7 @@ private Q_SLOTS:
 
 private:
     WindowFixture m_ui;
-    QTemporaryDir m_root;
+    EngineServer m_engine;
 };
 
 QTEST_MAIN(TestEngineReadsCfg)
