@@ -131,12 +131,9 @@ void MainWindow::showAbout() {
 
 void MainWindow::buildPages() {
     m_pages = pages::createSettingsPages(m_tabs);
-    for (pages::SettingsPage* page : std::as_const(m_pages)) {
-        m_tabCaptions.insert(page, page->info().tabCaption);
+    for (pages::SettingsPage* page : std::as_const(m_pages))
         m_tabs->addTab(page, page->info().tabCaption);
-    }
     m_editorPage = buildEditorPage();
-    m_tabCaptions.insert(m_editorPage, kEditorPageInfo.tabCaption);
     m_tabs->addTab(m_editorPage, kEditorPageInfo.tabCaption);
 }
 
@@ -215,39 +212,30 @@ void MainWindow::enterGenerated() {
     setState(State::Generated);
 }
 
-// A page that is not open is taken off the page control rather than hidden on it: Ctrl+Tab,
-// Ctrl+PgUp/PgDown, the arrow keys and the wheel over the tab row all move among hidden tabs
-// too. A button is disabled before it is hidden, so that the keyboard focus never rests on a
-// hidden one.
+// The steps of both states in the one order. A hidden tab is disabled too: Qt 6.4 moves among
+// hidden tabs with Ctrl+Tab, the arrow keys and the wheel over the tab row, but never onto a
+// disabled one. A button is disabled before it is hidden, so that the keyboard focus never
+// rests on a hidden one.
 void MainWindow::setState(State state) {
     const bool generated = state == State::Generated;
-    if (generated) {
-        openPages({m_editorPage});
-        m_tabs->setCurrentWidget(m_editorPage);
-    } else {
-        closePages({m_editorPage});
-        openPages({m_pages.cbegin(), m_pages.cend()});
-        m_tabs->setCurrentWidget(m_pages.first());
-    }
+    const int editorTab = m_tabs->indexOf(m_editorPage);
+    setTabOpen(editorTab, generated);
+    m_tabs->setCurrentIndex(generated ? editorTab : 0);
     setShownAndEnabled(m_btnSave, generated);
     m_menuSave->setEnabled(generated);
     setShownAndEnabled(m_btnFinish, !generated);
     setShownAndEnabled(m_btnRec, generated);
-    if (generated)
-        closePages({m_pages.cbegin(), m_pages.cend()});
+    for (int i = 0; i < m_pages.size(); ++i)
+        setTabOpen(i, !generated);
 }
 
-void MainWindow::openPages(const QList<QWidget*>& pages) {
-    for (QWidget* page : pages) {
-        if (m_tabs->indexOf(page) < 0)
-            m_tabs->addTab(page, m_tabCaptions.value(page));
-    }
-}
-
-void MainWindow::closePages(const QList<QWidget*>& pages) {
-    for (QWidget* page : pages) {
-        if (const int index = m_tabs->indexOf(page); index >= 0)
-            m_tabs->removeTab(index);
+void MainWindow::setTabOpen(int index, bool open) {
+    if (open) {
+        m_tabs->setTabEnabled(index, true);
+        m_tabs->setTabVisible(index, true);
+    } else {
+        m_tabs->setTabVisible(index, false);
+        m_tabs->setTabEnabled(index, false);
     }
 }
 

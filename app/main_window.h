@@ -2,7 +2,6 @@
 
 #include <app/save_dialog.h>
 #include <functional>
-#include <QHash>
 #include <QList>
 #include <QMainWindow>
 
@@ -59,14 +58,12 @@ private:
     QString editorText() const;
     void appendToEditor(const cfg::CfgText& text);
     void setState(State state);
-    void openPages(const QList<QWidget*>& pages);
-    void closePages(const QList<QWidget*>& pages);
+    void setTabOpen(int index, bool open);
     static void setShownAndEnabled(QWidget* widget, bool on);
 
     QTabWidget* m_tabs = nullptr;
     QList<pages::SettingsPage*> m_pages;
     QWidget* m_editorPage = nullptr;
-    QHash<QWidget*, QString> m_tabCaptions;
     QPlainTextEdit* m_editor = nullptr;
     QCheckBox* m_chkSlashes = nullptr;
     QPushButton* m_btnSave = nullptr;

@@ -91,18 +91,14 @@ private Q_SLOTS:
 
     void tabsCarryTheirCaptionsAndStrips() {
         const QStringList sheets = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                                    "TabSheet5", "TabSheet6", "TabSheet7"};
+                                    "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"};
         QTabWidget* tabs = m_ui.tabs();
-        QCOMPARE(tabs->count(), 7);
+        QCOMPARE(tabs->count(), 8);
         for (int i = 0; i < tabs->count(); ++i) {
             QCOMPARE(tabs->widget(i)->objectName(), sheets.at(i));
-            QCOMPARE(tabs->tabText(i), kSettingsTabs.at(i));
+            QCOMPARE(tabs->tabText(i), (kSettingsTabs + QStringList{"Editor"}).at(i));
         }
-        m_ui.click("btnFinish");
-        QCOMPARE(tabs->count(), 1);
-        QCOMPARE(tabs->widget(0)->objectName(), "TabSheet8");
-        QCOMPARE(tabs->tabText(0), "Editor");
-        auto* editorTitle = tabs->widget(0)->findChild<QLabel*>();
+        auto* editorTitle = tabs->widget(7)->findChild<QLabel*>();
         QCOMPARE(editorTitle->text(), "• Your CFG");
         QCOMPARE(editorTitle->parentWidget()->statusTip(),
                  "Your CFG: This is your cfg, you may edit it and the save.");
