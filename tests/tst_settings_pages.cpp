@@ -51,30 +51,12 @@ private Q_SLOTS:
         }
     }
 
-    void pagesAreMadeWhenFirstShownAndWriteTheirStartUpRowsBefore() {
-        m_ui.close();
-        m_ui.open(WindowFixture::Pages::BuiltAsShown);
-        QList<pages::TablePage*> made;
-        for (auto* page : m_ui.window()->findChildren<pages::TablePage*>()) {
-            if (page->isBuilt())
-                made.append(page);
+    void everyControlExistsAsSoonAsTheWindowDoes() {
+        const app::MainWindow window; // never shown
+        for (const pages::PageDefinition* page : pages::pageDefinitions()) {
+            for (const QString& name : page->controlNames())
+                QVERIFY2(window.findChild<QWidget*>(name), qPrintable(name));
         }
-        QCOMPARE(made.size(), 1);
-        QCOMPARE(made.first()->objectName(), "TabSheet1");
-        QVERIFY(m_ui.window()->findChild<QWidget*>("edRotation") == nullptr);
-
-        m_ui.click("btnFinish");
-        QCOMPARE(m_ui.editor()->toPlainText(), startUpScript(cfg::SectionHeaders::On));
-        m_ui.click("btnRec");
-
-        m_ui.tabs()->setCurrentIndex(6);
-        QVERIFY(m_ui.find<pages::TablePage>("TabSheet7")->isBuilt());
-        m_ui.click("RzButton20");
-        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
-        m_ui.click("btnFinish");
-        QVERIFY(m_ui.editor()->toPlainText().endsWith("set scr_allow_smokegrenades \"0\"\n"));
-        QCOMPARE(m_ui.editor()->toPlainText().count("\"0\"\n"),
-                 startUpScript(cfg::SectionHeaders::Off).count("\"0\"\n") + 23);
     }
 
     void screenReadersHearOneNamePerControl() {

@@ -4,7 +4,6 @@
 #include <cfg/cfg_generator.h>
 #include <cfg/section_header.h>
 #include <memory>
-#include <pages/common/table_page.h>
 #include <pages/page_definitions.h>
 #include <QAbstractButton>
 #include <QAction>
@@ -53,17 +52,10 @@ inline QString startUpScript(cfg::SectionHeaders headers,
 // A real main window, shown headless, whose controls are found by their object names.
 class WindowFixture {
 public:
-    // Pages are made when first shown; tests reach every control at once unless told not to.
-    enum class Pages { BuiltAtOnce, BuiltAsShown };
-
-    void open(Pages pages = Pages::BuiltAtOnce) {
+    void open() {
         m_window = std::make_unique<app::MainWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        if (pages == Pages::BuiltAtOnce) {
-            for (auto* page : m_window->findChildren<pages::TablePage*>())
-                page->ensureBuilt();
-        }
     }
     void close() { m_window.reset(); }
 

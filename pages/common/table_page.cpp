@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace pages {
@@ -21,22 +20,15 @@ bool holdsText(const QWidget* widget) {
 
 } // namespace
 
+// Every control is made with the page, though only one page shows at start: a control is
+// reached by its name as soon as the window exists, whichever page is open.
 TablePage::TablePage(const PageDefinition& definition, QWidget* parent)
     : SettingsPage(definition.info, parent)
-    , m_definition(definition) {}
-
-void TablePage::showEvent(QShowEvent* event) {
-    ensureBuilt();
-    SettingsPage::showEvent(event);
-}
-
-void TablePage::ensureBuilt() {
-    if (m_body)
-        return;
+    , m_definition(definition) {
     addFrame();
-    m_body = new QWidget(this);
-    m_body->setGeometry(kBody);
-    auto* layout = new QVBoxLayout(m_body);
+    auto* body = new QWidget(this);
+    body->setGeometry(kBody);
+    auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     for (Part part : m_definition.parts) {
@@ -58,9 +50,6 @@ void TablePage::ensureBuilt() {
     layout->addStretch(1);
     findControls();
     chainFocus();
-    // Children made after their parent is shown stay hidden until asked.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->setVisible(true);
 }
 
 void TablePage::addSettings(QVBoxLayout* body) {
@@ -172,10 +161,7 @@ void TablePage::findControls() {
 }
 
 void TablePage::writeSection(cfg::CfgText& out) const {
-    if (isBuilt())
-        m_definition.writeSection(WidgetSettingValues(m_controls), out);
-    else
-        m_definition.writeSection(m_definition.initialValues(), out);
+    m_definition.writeSection(WidgetSettingValues(m_controls), out);
 }
 
 } // namespace pages

@@ -14,8 +14,7 @@ class SettingForm;
 
 // A settings page built from its definition: the settings, notes, buttons and gate as the
 // definition lays them out, and the section written from the table and the controls' current
-// state. Its controls are made when the page is first shown: until then they could only hold
-// their initial values, and the page writes the rows of those.
+// state.
 class TablePage : public SettingsPage {
     Q_OBJECT
 
@@ -25,12 +24,7 @@ public:
     void writeSection(cfg::CfgText& out) const override;
 
     const PageDefinition& definition() const { return m_definition; }
-    bool isBuilt() const { return m_body != nullptr; }
-    void ensureBuilt();
     SettingForm* form() const { return m_form; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void addSettings(QVBoxLayout* body);
@@ -42,7 +36,6 @@ private:
     void findControls();
 
     const PageDefinition& m_definition;
-    QWidget* m_body = nullptr;
     SettingForm* m_form = nullptr;
     QList<QPushButton*> m_actionButtons;
     QCheckBox* m_gate = nullptr;
