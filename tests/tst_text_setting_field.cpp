@@ -205,7 +205,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(ui.field()->text(), "kept");
-        QTRY_COMPARE(ui.statusMessage(), "Not taken: \"Test Field\" holds at most 4,096 "
+        QTRY_COMPARE(ui.statusMessage(), "Not taken: \"Test Field\" holds at most 32,767 "
                                          "characters, and the text would have made it longer.");
     }
 

@@ -12,7 +12,7 @@ namespace pages {
 // rather than cut.
 class LineBreakFolder : public QValidator {
 public:
-    static constexpr int kMaxLength = 4096;
+    static constexpr int kMaxLength = 32767;
 
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
