@@ -11,6 +11,8 @@ namespace pages {
 // game reads them. An edit that would make the text longer than kMaxLength is refused whole
 // rather than cut.
 class LineBreakFolder : public QValidator {
+    Q_OBJECT
+
 public:
     static constexpr int kMaxLength = 32767;
 
