@@ -2,7 +2,6 @@
 
 #include <app/main_window.h>
 #include <cfg/cfg_generator.h>
-#include <cfg/section_header.h>
 #include <memory>
 #include <pages/page_definitions.h>
 #include <QAbstractButton>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <vector>
 
 // The rows that a page writes with every control as it starts.
 inline QStringList startUpRows(const pages::PageDefinition& page) {
@@ -33,20 +33,30 @@ inline QString startUpLines(qsizetype firstPage, const QString& lineEnd = QStrin
     return lines;
 }
 
+// A page's section as it stands before anything has been touched.
+class StartUpSection : public cfg::CfgSection {
+public:
+    explicit StartUpSection(const pages::PageDefinition& page)
+        : m_page(page) {}
+    QString sectionTitle() const override { return m_page.info.title(); }
+    void writeSection(cfg::CfgText& out) const override {
+        m_page.writeSection(m_page.initialValues(), out);
+    }
+
+private:
+    const pages::PageDefinition& m_page;
+};
+
 // What "Create!" writes when nothing has been touched.
 inline QString startUpScript(cfg::SectionHeaders headers,
                              const QString& lineEnd = QStringLiteral("\n")) {
-    if (headers == cfg::SectionHeaders::Off)
-        return startUpLines(0, lineEnd);
-    cfg::CfgText text;
-    auto position = cfg::SectionPosition::First;
-    for (const pages::PageDefinition* page : pages::pageDefinitions()) {
-        cfg::appendSectionHeader(text, page->info.title(), position);
-        position = cfg::SectionPosition::Later;
-        for (const QString& row : startUpRows(*page))
-            text.append(row);
-    }
-    return text.joined(lineEnd);
+    std::vector<StartUpSection> sections;
+    for (const pages::PageDefinition* page : pages::pageDefinitions())
+        sections.emplace_back(*page);
+    QList<const cfg::CfgSection*> order;
+    for (const StartUpSection& section : std::as_const(sections))
+        order.append(&section);
+    return cfg::CfgGenerator(order).generate(headers).joined(lineEnd);
 }
 
 // A real main window, shown headless, whose controls are found by their object names.

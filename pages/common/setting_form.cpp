@@ -135,7 +135,6 @@ SettingForm::Entry SettingForm::addSetting(const cfg::Setting& setting) {
         m_labels.insert(entry.name, label);
     }
     nameForScreenReaders(setting, entry.control, m_page.blocks.value(where.block).spokenName());
-    m_controls.insert(entry.name, entry.control);
     place(where, label, entry.control);
     return entry;
 }

@@ -19,7 +19,6 @@ public:
 
     // Keyed by the setting's name: a text setting's, a check setting's or a choice group's.
     QLabel* labelOf(const QString& settingName) const { return m_labels.value(settingName); }
-    QWidget* controlOf(const QString& settingName) const { return m_controls.value(settingName); }
 
     // The widgets that take the keyboard focus, in the page's order.
     const QList<QWidget*>& focusChain() const { return m_focusChain; }
@@ -46,7 +45,6 @@ private:
     QHash<int, QWidget*> m_blocks;
     QHash<int, QGridLayout*> m_grids;
     QHash<QString, QLabel*> m_labels;
-    QHash<QString, QWidget*> m_controls;
     QList<QWidget*> m_focusChain;
 };
 

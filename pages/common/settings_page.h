@@ -21,15 +21,11 @@ public:
     static constexpr QRect kBody{8, 48, 769, 322};
 
 protected:
-    // The header strip and the emblem, made with the rest of the page's controls.
-    void addFrame();
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void placeEmblem();
-
     PageInfo m_info;
-    QWidget* m_emblem = nullptr;
+    QWidget* m_emblem;
 };
 
 } // namespace pages

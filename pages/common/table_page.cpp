@@ -25,7 +25,6 @@ bool holdsText(const QWidget* widget) {
 TablePage::TablePage(const PageDefinition& definition, QWidget* parent)
     : SettingsPage(definition.info, parent)
     , m_definition(definition) {
-    addFrame();
     auto* body = new QWidget(this);
     body->setGeometry(kBody);
     auto* layout = new QVBoxLayout(body);

@@ -23,7 +23,6 @@ public:
 
     void writeSection(cfg::CfgText& out) const override;
 
-    const PageDefinition& definition() const { return m_definition; }
     SettingForm* form() const { return m_form; }
 
 private:
