@@ -2,6 +2,7 @@
 #include <app/web_links.h>
 #include <pages/common/emblem.h>
 #include <pages/common/hint.h>
+#include <pages/common/widget_look.h>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -1,95 +1,121 @@
+#include <app/app_colours.h>
 #include <app/app_style.h>
-#include <pages/common/look.h>
+#include <app/mark_painting.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 
 namespace app {
 namespace {
 
-const QColor kFrame(0x1C, 0x51, 0x80);
-const QColor kHot(0xFF, 0xC7, 0x3C);
-const QColor kMark(0x21, 0xA1, 0x21);
-const QColor kDisabled(0xA0, 0xA0, 0xA4);
+// The box of a framed field: a 1 px border, then 2 px of padding beside the text and 1 px
+// above and below it; the text has at least 15 px of height.
+constexpr QMargins kFieldBox(3, 2, 3, 2);
+constexpr int kFieldTextHeight = 15;
+constexpr int kDropDownWidth = 15;
+// A push button: a 1 px border, then 6 px of padding beside the caption and 2 px above and
+// below it.
+constexpr QMargins kButtonBox(7, 3, 7, 3);
+constexpr QMargins kRadioPadding(3, 1, 3, 1);
+constexpr QMargins kCheckPadding(1, 1, 1, 1);
+// A tab: 9 px of padding beside its caption inside a 1 px border open at the bottom, 19 px
+// high inside the border, and 1 px of room to its right.
+constexpr int kTabPadding = 9;
+constexpr int kTabHeight = 20;
+constexpr int kTabGap = 1;
+// A group box: its frame starts 7 px down, where its title sits 8 px from the left.
+constexpr int kGroupFrameTop = 7;
+constexpr int kGroupTitleLeft = 8;
+constexpr int kGroupTitlePadding = 3;
 
-// One place for every colour a control kind takes; the looks that widgets take by role come
-// from their own table (pages::Look).
-const char* const kStyleSheet = R"(
-QMainWindow, QDialog { background: #FFFFFF; }
-QTabWidget::pane { border: 1px solid #A0A0A4; background: #FFFFFF; top: -1px; }
-QTabBar { background: #FFFFFF; }
-QTabBar::tab { background: #FFFFFF; color: #808080; height: 19px; padding: 0px 9px;
-               border: 1px solid #A0A0A4; border-bottom: none; margin-right: 1px; }
-QTabBar::tab:selected { color: #000000; }
-QTabBar::tab:only-one { background: #F0F0F0; }
-QLineEdit { background: #FFFFFF; border: 1px solid #7F9DB9; padding: 1px 2px; min-height: 15px; }
-QLineEdit:focus { background: #EBEBEB; }
-QLineEdit[echoMode="2"]:focus { background: #FFC5C7; }
-QComboBox { background: #FFFFFF; border: 1px solid #7F9DB9; padding: 1px 2px; min-height: 15px; }
-QComboBox:hover { border-color: #A0A0A4; }
-QComboBox:focus { background: #EBEBEB; }
-QComboBox QLineEdit { border: none; padding: 0px; background: transparent; }
-QComboBox::drop-down { background: #A0A0A4; width: 15px; border: none; }
-QComboBox::down-arrow { image: url(:/tolvane/arrow-down.png); }
-QComboBox QAbstractItemView { background: #FFFFFF; color: #000000; selection-background-color: #ECE9D8;
-                              selection-color: #000000; border: 1px solid #7F9DB9; }
-QRadioButton { background: #ECE9D8; padding: 1px 3px; }
-QCheckBox { background: transparent; padding: 1px; }
-QCheckBox#chkSlashes { color: #000000; }
-QPushButton { background: #F4F4F0; color: #000000; border: 1px solid #A0A0A4; border-radius: 3px;
-              padding: 2px 6px; }
-QPushButton:hover { border: 1px solid #FFC73C; }
-QPushButton:focus { border: 2px solid #6A8DF4; }
-QPushButton:pressed { background: #E2E2DA; }
-QPushButton:disabled { color: #A0A0A4; }
-QGroupBox { background: #FFFFFF; border: 1px solid #D5D0B8; border-radius: 3px; margin-top: 7px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; color: #FF0000; }
-QPlainTextEdit#Editor { border: none; background: #FFFFFF; }
-QStatusBar { background: #F0F0F0; color: #000000; }
-QMenuBar, QMenu { color: #000000; }
-QMessageBox QLabel, QFileDialog QLabel { color: #000000; background: transparent; }
-)";
-
-QFont windowFont() {
-    // Tahoma where it is installed, else the nearest sans serif at the same pixel size.
-    QFont font;
-    font.setFamilies({"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
+bool isFramedField(const QStyleOption* option) {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    return frame && frame->lineWidth > 0;
 }
 
-QPalette windowPalette(QPalette palette) {
-    const QColor grey(0x80, 0x80, 0x80);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, grey);
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Button, QColor(0xF4, 0xF4, 0xF0));
-    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
-    palette.setColor(QPalette::ToolTipText, Qt::black);
-    return palette;
+bool isPassword(const QWidget* widget) {
+    const auto* field = qobject_cast<const QLineEdit*>(widget);
+    return field && field->echoMode() == QLineEdit::Password;
 }
 
-QColor frameColour(const QStyleOption* option) {
-    if (!(option->state & QStyle::State_Enabled))
-        return kDisabled;
-    return option->state & QStyle::State_MouseOver ? kHot : kFrame;
+bool isNorthTab(const QStyleOption* option) {
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    return tab && tab->shape == QTabBar::RoundedNorth;
 }
 
-QRectF markBox(const QStyleOption* option) {
-    const qreal side = qMin(option->rect.width(), option->rect.height()) - 1;
-    QRectF box(0, 0, side, side);
-    box.moveCenter(QRectF(option->rect).center());
-    return box;
+bool isNorthTabWidget(const QStyleOption* option) {
+    const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+    return frame && frame->shape == QTabBar::RoundedNorth;
+}
+
+QColor fieldBackground(const QStyleOption* option, const QWidget* widget) {
+    if (!(option->state & QStyle::State_HasFocus))
+        return Qt::white;
+    return isPassword(widget) ? colours::kPasswordFocus : colours::kFieldFocus;
+}
+
+// A 1 px line along the inside of a rectangle, without antialiasing.
+void drawBorder(QPainter* painter, const QRect& rect, const QColor& colour) {
+    painter->save();
+    painter->setPen(colour);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+// Buttons and group boxes have slightly rounded corners: 1.5 px along the middle of the line.
+constexpr qreal kCornerRadius = 1.5;
+
+void drawRoundedBox(QPainter* painter, const QRect& rect, const QColor& fill, const QColor& border,
+                    qreal borderWidth) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal inset = borderWidth / 2;
+    painter->setPen(QPen(border, borderWidth));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), kCornerRadius,
+                             kCornerRadius);
+    painter->restore();
+}
+
+const QIcon& dropDownArrow() {
+    static const QIcon arrow(QStringLiteral(":/tolvane/arrow-down.png"));
+    return arrow;
+}
+
+// Where the title's text goes: after its padding, as wide as the text and one space.
+QRect groupTitleText(const QStyleOptionGroupBox* box) {
+    if (box->text.isEmpty())
+        return {};
+    const QSize text = box->fontMetrics.size(Qt::TextShowMnemonic, box->text + u' ');
+    return QRect(box->rect.left() + kGroupTitleLeft + kGroupTitlePadding, box->rect.top(),
+                 text.width(), box->fontMetrics.height());
 }
 
 } // namespace
 
 AppStyle::AppStyle()
     : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+void AppStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // The tabs stand on a white strip that hides the page frame's top line below them.
+    if (qobject_cast<QTabBar*>(widget))
+        widget->setAutoFillBackground(true);
+    // A list's drop-down is white whatever the list stands on; its scroll bar's lines are
+    // shaded from that white.
+    if (widget->inherits("QComboBoxPrivateContainer")) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        widget->setPalette(palette);
+    }
+}
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const {
@@ -100,54 +126,395 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     case PE_IndicatorCheckBox:
         drawCheckMark(option, painter);
         return;
+    case PE_PanelLineEdit:
+        drawField(option, painter, widget);
+        return;
+    case PE_FrameLineEdit:
+        drawBorder(painter, option->rect, colours::kFieldBorder);
+        return;
+    case PE_PanelButtonCommand:
+        drawButtonPanel(option, painter);
+        return;
+    case PE_FrameDefaultButton:
+        return;
+    case PE_FrameFocusRect:
+        // A push button shows its focus by its frame.
+        if (qobject_cast<const QPushButton*>(widget))
+            return;
+        break;
+    case PE_FrameTabWidget:
+        painter->fillRect(option->rect, Qt::white);
+        drawBorder(painter, option->rect, colours::kGrey);
+        return;
+    case PE_FrameTabBarBase:
+        return;
+    case PE_Frame:
+        if (widget && widget->inherits("QComboBoxPrivateContainer")) {
+            drawBorder(painter, option->rect, colours::kFieldBorder);
+            return;
+        }
+        break;
+    case PE_PanelStatusBar:
+        painter->fillRect(option->rect, colours::kLightGrey);
+        return;
     default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+    switch (element) {
+    case CE_RadioButton:
+        painter->fillRect(option->rect, option->palette.window());
+        drawMarkedButton(option, painter, widget, true);
+        return;
+    case CE_CheckBox:
+        drawMarkedButton(option, painter, widget, false);
+        return;
+    case CE_TabBarTabShape:
+        if (isNorthTab(option)) {
+            drawTabShape(option, painter);
+            return;
+        }
+        break;
+    case CE_TabBarTabLabel:
+        if (isNorthTab(option)) {
+            drawTabLabel(option, painter);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    switch (control) {
+    case CC_ComboBox:
+        drawList(option, painter, widget);
+        return;
+    case CC_GroupBox:
+        drawGroupBox(option, painter, widget);
+        return;
+    default:
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 }
 
-void AppStyle::drawRadioMark(const QStyleOption* option, QPainter* painter) const {
-    const bool enabled = option->state & State_Enabled;
-    const QRectF box = markBox(option);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(frameColour(option), 1.2));
-    painter->setBrush(enabled ? Qt::white : QColor(0xF0, 0xF0, 0xF0));
-    painter->drawEllipse(box.adjusted(0.6, 0.6, -0.6, -0.6));
-    if (option->state & State_On) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(enabled ? kMark : kDisabled);
-        const qreal inset = box.width() * 0.3;
-        painter->drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+// A list's own text field draws nothing: the list behind it shows through.
+void AppStyle::drawField(const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const {
+    if (!isFramedField(option))
+        return;
+    painter->fillRect(option->rect, fieldBackground(option, widget));
+    drawBorder(painter, option->rect, colours::kFieldBorder);
+}
+
+void AppStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter) const {
+    const bool focus = option->state & State_HasFocus;
+    const bool hot = (option->state & State_MouseOver) && (option->state & State_Enabled);
+    const QColor fill =
+        option->state & State_Sunken ? colours::kButtonPressed : colours::kButtonFace;
+    const QColor border = focus ? colours::kFocusFrame : hot ? colours::kHot : colours::kGrey;
+    drawRoundedBox(painter, option->rect, fill, border, focus ? 2 : 1);
+}
+
+void AppStyle::drawList(const QStyleOptionComplex* option, QPainter* painter,
+                        const QWidget* widget) const {
+    painter->fillRect(option->rect, fieldBackground(option, nullptr));
+    drawBorder(painter, option->rect,
+               option->state & State_MouseOver ? colours::kGrey : colours::kFieldBorder);
+    const QRect dropDown = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
+    painter->fillRect(dropDown, colours::kGrey);
+    dropDownArrow().paint(painter, dropDown, Qt::AlignCenter);
+}
+
+void AppStyle::drawGroupBox(const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (!box) {
+        QProxyStyle::drawComplexControl(CC_GroupBox, option, painter, widget);
+        return;
     }
+    const QRect frame = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
+    const QRect title = groupTitleText(box);
+    painter->save();
+    // The frame's line stops either side of the title and its padding.
+    painter->setClipRegion(
+        QRegion(option->rect)
+            .subtracted(title.adjusted(-kGroupTitlePadding, 0, kGroupTitlePadding, 0)));
+    drawRoundedBox(painter, frame, Qt::white, colours::kGroupFrame, 1);
+    painter->restore();
+    if (title.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(colours::kGroupTitle);
+    painter->drawText(title, Qt::AlignCenter | Qt::TextHideMnemonic, box->text);
     painter->restore();
 }
 
-void AppStyle::drawCheckMark(const QStyleOption* option, QPainter* painter) const {
-    const bool enabled = option->state & State_Enabled;
-    const QRectF box = markBox(option);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(frameColour(option), 1.2));
-    painter->setBrush(enabled ? Qt::white : QColor(0xF0, 0xF0, 0xF0));
-    painter->drawRect(box.adjusted(0.6, 0.6, -0.6, -0.6));
-    if (option->state & (State_On | State_NoChange)) {
-        QPainterPath tick;
-        tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
-        tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
-        tick.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.28);
-        painter->setPen(QPen(enabled ? kMark : kDisabled, box.width() * 0.16, Qt::SolidLine,
-                             Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(tick);
+// Fusion would place the mark and caption without the padding.
+void AppStyle::drawMarkedButton(const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget, bool radio) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button) {
+        QProxyStyle::drawControl(radio ? CE_RadioButton : CE_CheckBox, option, painter, widget);
+        return;
     }
+    QStyleOptionButton part = *button;
+    part.rect =
+        subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, button, widget);
+    drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, painter, widget);
+    part.rect =
+        subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, button, widget);
+    drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, painter, widget);
+    if (button->state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*button);
+        focus.rect =
+            subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, button, widget);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+void AppStyle::drawTabShape(const QStyleOption* option, QPainter* painter) const {
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    const QRect shape = option->rect.adjusted(0, 0, -kTabGap, 0);
+    const bool alone = tab->position == QStyleOptionTab::OnlyOneTab;
+    painter->fillRect(shape, alone ? colours::kLightGrey : QColor(Qt::white));
+    painter->save();
+    painter->setPen(colours::kGrey);
+    painter->drawLine(shape.bottomLeft(), shape.topLeft());
+    painter->drawLine(shape.topLeft(), shape.topRight());
+    painter->drawLine(shape.topRight(), shape.bottomRight());
     painter->restore();
 }
+
+void AppStyle::drawTabLabel(const QStyleOption* option, QPainter* painter) const {
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    const QRect text = option->rect.adjusted(1 + kTabPadding, 1, -(1 + kTabPadding + kTabGap), 0);
+    painter->save();
+    painter->setPen(option->state & State_Selected ? QColor(Qt::black) : colours::kText);
+    painter->drawText(text, Qt::AlignCenter | Qt::TextHideMnemonic, tab->text);
+    painter->restore();
+}
+
+QRect AppStyle::subElementRect(SubElement element, const QStyleOption* option,
+                               const QWidget* widget) const {
+    switch (element) {
+    case SE_LineEditContents:
+        return isFramedField(option) ? option->rect.marginsRemoved(kFieldBox) : option->rect;
+    case SE_PushButtonContents:
+        return option->rect.marginsRemoved(kButtonBox);
+    case SE_RadioButtonIndicator:
+    case SE_RadioButtonContents:
+    case SE_RadioButtonFocusRect:
+    case SE_RadioButtonClickRect:
+    case SE_CheckBoxIndicator:
+    case SE_CheckBoxContents:
+    case SE_CheckBoxFocusRect:
+    case SE_CheckBoxClickRect:
+        return markElementRect(element, option, widget);
+    case SE_TabWidgetTabPane:
+        if (isNorthTabWidget(option))
+            return option->rect.adjusted(0, kTabHeight - 1, 0, 0);
+        break;
+    case SE_TabWidgetTabContents:
+        if (isNorthTabWidget(option))
+            return option->rect.adjusted(1, kTabHeight, -1, -1);
+        break;
+    case SE_GroupBoxLayoutItem:
+        return option->rect;
+    default:
+        break;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+// The marks and captions of radio buttons and check boxes sit inside their padding; the
+// caption starts the label spacing after the mark.
+QRect AppStyle::markElementRect(SubElement element, const QStyleOption* option,
+                                const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button)
+        return QProxyStyle::subElementRect(element, option, widget);
+    const bool radio = element == SE_RadioButtonIndicator || element == SE_RadioButtonContents ||
+                       element == SE_RadioButtonFocusRect || element == SE_RadioButtonClickRect;
+    QStyleOptionButton inside = *button;
+    inside.rect = option->rect.marginsRemoved(radio ? kRadioPadding : kCheckPadding);
+    if (element != SE_RadioButtonContents && element != SE_CheckBoxContents)
+        return QProxyStyle::subElementRect(element, &inside, widget);
+    const QRect mark = QProxyStyle::subElementRect(
+        radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, &inside, widget);
+    const int spacing =
+        pixelMetric(radio ? PM_RadioButtonLabelSpacing : PM_CheckBoxLabelSpacing, option, widget);
+    const int left = mark.left() + mark.width() + spacing;
+    return QRect(left, inside.rect.top(), inside.rect.right() + 1 - left, inside.rect.height());
+}
+
+QRect AppStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                               SubControl subControl, const QWidget* widget) const {
+    const QRect& rect = option->rect;
+    if (control == CC_ComboBox) {
+        switch (subControl) {
+        case SC_ComboBoxFrame:
+            return rect;
+        case SC_ComboBoxArrow:
+            return QRect(rect.right() - kDropDownWidth, rect.top() + 1, kDropDownWidth,
+                         rect.height() - 2);
+        case SC_ComboBoxEditField:
+            return rect.marginsRemoved(kFieldBox).adjusted(0, 0, -kDropDownWidth, 0);
+        default:
+            break;
+        }
+    }
+    if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        box && control == CC_GroupBox) {
+        const QRect frame = rect.adjusted(0, kGroupFrameTop, 0, 0);
+        switch (subControl) {
+        case SC_GroupBoxFrame:
+            return frame;
+        case SC_GroupBoxContents:
+            return frame.adjusted(1, 1, -1, -1);
+        case SC_GroupBoxLabel:
+            return groupTitleText(box);
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                 const QSize& contents, const QWidget* widget) const {
+    switch (type) {
+    case CT_LineEdit: {
+        const QSize text(contents.width(), qMax(contents.height(), kFieldTextHeight));
+        return isFramedField(option) ? text.grownBy(kFieldBox) : text;
+    }
+    case CT_ComboBox:
+        return QSize(contents.width(), qMax(contents.height(), kFieldTextHeight))
+                   .grownBy(kFieldBox) +
+               QSize(kDropDownWidth, 0);
+    case CT_PushButton:
+        return contents.grownBy(kButtonBox);
+    case CT_RadioButton:
+        return markedSize(option, contents, true).grownBy(kRadioPadding);
+    case CT_CheckBox:
+        return markedSize(option, contents, false).grownBy(kCheckPadding);
+    case CT_TabBarTab:
+        if (isNorthTab(option))
+            return QSize(contents.width() + 2 * (1 + kTabPadding) + kTabGap, kTabHeight);
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
+
+// The mark, then the caption after the usual spacing, no higher than the taller of the two.
+QSize AppStyle::markedSize(const QStyleOption* option, const QSize& caption, bool radio) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const int width =
+        pixelMetric(radio ? PM_ExclusiveIndicatorWidth : PM_IndicatorWidth, option, nullptr);
+    const int height =
+        pixelMetric(radio ? PM_ExclusiveIndicatorHeight : PM_IndicatorHeight, option, nullptr);
+    const int spacing =
+        button && !button->text.isEmpty()
+            ? pixelMetric(radio ? PM_RadioButtonLabelSpacing : PM_CheckBoxLabelSpacing, option,
+                          nullptr)
+            : 0;
+    return QSize(caption.width() + width + spacing, qMax(caption.height(), height));
+}
+
+int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                          const QWidget* widget) const {
+    switch (metric) {
+    case PM_TabBarTabHSpace:
+    case PM_TabBarTabVSpace:
+    case PM_TabBarTabShiftHorizontal:
+    case PM_TabBarTabShiftVertical:
+    case PM_TabBarTabOverlap:
+    case PM_ButtonShiftHorizontal:
+    case PM_ButtonShiftVertical:
+        return 0;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+namespace {
+
+QFont windowFont() {
+    // Tahoma where it is installed, else the nearest sans serif at the same pixel size.
+    QFont font;
+    font.setFamilies({"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+void setTextColour(QPalette& palette, const QColor& colour) {
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colour);
+}
+
+QPalette windowPalette(QPalette palette) {
+    setTextColour(palette, colours::kText);
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Button, colours::kButtonFace);
+    palette.setColor(QPalette::ToolTipBase, colours::kToolTip);
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    return palette;
+}
+
+struct KindPalette {
+    const char* kind;
+    void (*adjust)(QPalette&);
+};
+
+// The colours that a control kind takes over the window's.
+const KindPalette kKindPalettes[] = {
+    {"QRadioButton", [](QPalette& p) { p.setColor(QPalette::Window, colours::kBeige); }},
+    {"QPushButton",
+     [](QPalette& p) {
+         p.setColor(QPalette::ButtonText, Qt::black);
+         p.setColor(QPalette::Disabled, QPalette::ButtonText, colours::kGrey);
+     }},
+    {"QStatusBar",
+     [](QPalette& p) {
+         p.setColor(QPalette::Window, colours::kLightGrey);
+         setTextColour(p, Qt::black);
+     }},
+    {"QMenuBar", [](QPalette& p) { setTextColour(p, Qt::black); }},
+    {"QMenu", [](QPalette& p) { setTextColour(p, Qt::black); }},
+    {"QMessageBox", [](QPalette& p) { p.setColor(QPalette::WindowText, Qt::black); }},
+    {"QFileDialog", [](QPalette& p) { p.setColor(QPalette::WindowText, Qt::black); }},
+    {"QComboBoxListView",
+     [](QPalette& p) {
+         p.setColor(QPalette::Text, Qt::black);
+         p.setColor(QPalette::Highlight, colours::kBeige);
+         p.setColor(QPalette::HighlightedText, Qt::black);
+     }},
+};
+
+} // namespace
 
 void applyAppearance(QApplication& app) {
     app.setStyle(new AppStyle);
-    app.setPalette(windowPalette(app.style()->standardPalette()));
-    app.setFont(windowFont());
-    app.setStyleSheet(QString::fromLatin1(kStyleSheet) + pages::lookStyleSheet());
+    const QPalette window = windowPalette(app.style()->standardPalette());
+    QApplication::setPalette(window);
+    for (const KindPalette& kind : kKindPalettes) {
+        QPalette palette = window;
+        kind.adjust(palette);
+        QApplication::setPalette(palette, kind.kind);
+    }
+    QApplication::setFont(windowFont());
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include <app/banner.h>
 #include <pages/common/emblem.h>
 #include <pages/common/hint.h>
+#include <pages/common/widget_look.h>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include <app/finding_count.h>
 #include <pages/common/hint.h>
+#include <pages/common/widget_look.h>
 
 namespace app {
 

@@ -10,6 +10,7 @@
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/settings_page.h>
+#include <pages/common/widget_look.h>
 #include <pages/settings_pages.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -147,6 +148,10 @@ QWidget* MainWindow::buildEditorPage() {
     m_editor->setAccessibleName(kEditorPageInfo.title());
     m_editor->setGeometry(8, 48, 769, 241);
     m_editor->setFrameShape(QFrame::NoFrame);
+    // Its scroll bar's lines are shaded from the white it stands on.
+    QPalette editorPalette = m_editor->palette();
+    editorPalette.setColor(QPalette::Window, Qt::white);
+    m_editor->setPalette(editorPalette);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -187,6 +192,7 @@ void MainWindow::buildFooter(QWidget* central) {
     m_chkSlashes = new QCheckBox("Check this if you want to add slashes to organize.", group);
     m_chkSlashes->setObjectName("chkSlashes");
     m_chkSlashes->setChecked(true);
+    pages::setLook(m_chkSlashes, pages::Look::WindowText);
     pages::setHint(m_chkSlashes, "Add '//Comment' to the cfg to organize.");
     groupLayout->addWidget(m_chkSlashes);
 

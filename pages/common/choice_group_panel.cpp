@@ -1,5 +1,6 @@
 #include <pages/common/choice_group_panel.h>
 #include <pages/common/hint.h>
+#include <pages/common/widget_look.h>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>

@@ -1,6 +1,7 @@
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/page_info.h>
+#include <pages/common/widget_look.h>
 #include <QLabel>
 
 namespace pages {

@@ -16,10 +16,4 @@ QString spokenName(const QString& context, const QString& caption) {
     return context.isEmpty() ? name : context + QStringLiteral(": ") + name;
 }
 
-void setLook(QWidget* widget, Look look) {
-    widget->setProperty("look", lookName(look));
-    // Plain widgets paint a style sheet background only when asked to.
-    widget->setAttribute(Qt::WA_StyledBackground);
-}
-
 } // namespace pages

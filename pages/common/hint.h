@@ -16,7 +16,4 @@ void setHint(QWidget* widget, const QString& hint);
 // Score Limit", "Allow Voting: Yes").
 QString spokenName(const QString& context, const QString& caption);
 
-// Marks a widget for one of the looks that the application style gives by role.
-void setLook(QWidget* widget, Look look);
-
 } // namespace pages

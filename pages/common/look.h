@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QString>
-
 namespace pages {
 
-// The looks that a widget takes by role rather than by its kind. Each is written once, with its
-// style-sheet rule, so that a widget cannot ask for a look that has none.
+// The looks that a widget takes by role rather than by its kind. Each has its colours, font
+// and padding in one table (widget_look.cpp), so that a widget cannot ask for a look that has
+// none.
 enum class Look {
     Strip,       // the header strip of a settings page
     StripWhite,  // the header strip of the Editor page
@@ -23,11 +22,5 @@ enum class Look {
     BannerTitle, // the program's name on the banner
     WindowText,  // text in the system's window-text colour
 };
-
-// The value of the widget property that the style sheet selects on.
-QString lookName(Look look);
-
-// The style-sheet rules of every look.
-QString lookStyleSheet();
 
 } // namespace pages

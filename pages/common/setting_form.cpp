@@ -4,6 +4,7 @@
 #include <pages/common/hint.h>
 #include <pages/common/setting_form.h>
 #include <pages/common/text_setting_field.h>
+#include <pages/common/widget_look.h>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

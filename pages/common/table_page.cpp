@@ -3,6 +3,7 @@
 #include <pages/common/hint.h>
 #include <pages/common/setting_form.h>
 #include <pages/common/table_page.h>
+#include <pages/common/widget_look.h>
 #include <pages/common/widget_setting_values.h>
 #include <QCheckBox>
 #include <QComboBox>
