@@ -1,5 +1,6 @@
 #include <app/app_colours.h>
 #include <app/app_style.h>
+#include <app/deferred_icon_engine.h>
 #include <app/mark_painting.h>
 #include <QApplication>
 #include <QComboBox>
@@ -445,6 +446,18 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+// The menu bar makes its overflow button with it, though the button shows only when the menus
+// do not fit, which they always do here; its picture is read when it is first drawn.
+QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                             const QWidget* widget) const {
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
+        return QIcon(new DeferredIconEngine([this, standardIcon] {
+            return QProxyStyle::standardIcon(standardIcon, nullptr, nullptr);
+        }));
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
 namespace {

@@ -32,6 +32,8 @@ public:
                            const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                       const QWidget* widget) const override;
 
 private:
     void drawField(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;

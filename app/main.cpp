@@ -5,7 +5,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     app::initApplication(application);
-    app::MainWindow window;
+    app::MainWindow window(pages::PageBuilding::WhenFirstShown);
     window.show();
     return application.exec();
 }

@@ -56,7 +56,7 @@ QPushButton* footerButton(const QString& name, const QString& caption, const QSt
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("Call of Duty 2 - Tolvane 2.1");
@@ -74,7 +74,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabs->setObjectName("tabs");
     m_tabs->setGeometry(kTabsGeometry);
     m_tabs->setUsesScrollButtons(false);
-    buildPages();
+    buildPages(building);
     buildFooter(central);
     buildMenu();
 
@@ -130,8 +130,8 @@ void MainWindow::showAbout() {
     about.exec();
 }
 
-void MainWindow::buildPages() {
-    m_pages = pages::createSettingsPages(m_tabs);
+void MainWindow::buildPages(pages::PageBuilding building) {
+    m_pages = pages::createSettingsPages(building, m_tabs);
     for (pages::SettingsPage* page : std::as_const(m_pages))
         m_tabs->addTab(page, page->info().tabCaption);
     m_editorPage = buildEditorPage();

@@ -2,6 +2,7 @@
 
 #include <app/save_dialog.h>
 #include <functional>
+#include <pages/settings_pages.h>
 #include <QList>
 #include <QMainWindow>
 
@@ -30,7 +31,10 @@ class MainWindow : public QMainWindow {
 public:
     enum class State { Editing, Generated };
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The program makes each page's controls when the page is first shown; by default they are
+    // all made at once, for callers that reach controls by name before showing their page.
+    explicit MainWindow(pages::PageBuilding building = pages::PageBuilding::AllAtOnce,
+                        QWidget* parent = nullptr);
 
     // The settings pages are open and "Create!" writes the script.
     void enterEditing();
@@ -48,7 +52,7 @@ private:
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QIcon& icon,
                      const std::function<void()>& command);
     static void showAbout();
-    void buildPages();
+    void buildPages(pages::PageBuilding building);
     QWidget* buildEditorPage();
     void buildFooter(QWidget* central);
 

@@ -15,12 +15,20 @@ void PaintedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode 
 }
 
 QPixmap PaintedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    const QString key = QStringLiteral("%1x%2/%3/%4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(int(mode))
+                            .arg(int(state));
+    if (const auto drawn = m_drawn.constFind(key); drawn != m_drawn.cend())
+        return *drawn;
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
         paint(&painter, pixmap.rect(), mode, state);
     }
+    m_drawn.insert(key, pixmap);
     return pixmap;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <QHash>
 #include <QIconEngine>
+#include <QPixmap>
 
 namespace app {
 
@@ -21,6 +23,8 @@ public:
 
 private:
     Painter m_painter;
+    // The window system asks for the same sizes more than once as a window is made.
+    QHash<QString, QPixmap> m_drawn;
 };
 
 } // namespace app

@@ -4,10 +4,10 @@
 
 namespace pages {
 
-QList<SettingsPage*> createSettingsPages(QWidget* parent) {
+QList<SettingsPage*> createSettingsPages(PageBuilding building, QWidget* parent) {
     QList<SettingsPage*> pages;
     for (const PageDefinition* definition : pageDefinitions())
-        pages.append(new TablePage(*definition, parent));
+        pages.append(new TablePage(*definition, building, parent));
     return pages;
 }
 

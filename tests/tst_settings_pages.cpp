@@ -23,9 +23,18 @@ private Q_SLOTS:
     void init() { m_ui.open(); }
     void cleanup() { m_ui.close(); }
 
+    void everyControlStartsAsItsTableSays_data() {
+        QTest::addColumn<pages::PageBuilding>("building");
+        QTest::newRow("all at once") << pages::PageBuilding::AllAtOnce;
+        QTest::newRow("when first shown") << pages::PageBuilding::WhenFirstShown;
+    }
     void everyControlStartsAsItsTableSays() {
+        QFETCH(pages::PageBuilding, building);
+        m_ui.close();
+        m_ui.open(building);
         for (const pages::PageDefinition* page : pages::pageDefinitions()) {
             auto* sheet = m_ui.find<pages::TablePage>(page->info.sheetName);
+            m_ui.tabs()->setCurrentWidget(sheet);
             for (const cfg::Setting& setting : page->table)
                 std::visit([&](const auto& s) { checkControl(sheet, s); }, setting);
             for (const pages::Decoration& decoration : page->decorations) {
@@ -49,6 +58,39 @@ private Q_SLOTS:
             });
             QVERIFY2(titled, qPrintable(page->info.sheetName));
         }
+    }
+
+    // As the program opens: a page's controls are made when it is first shown, and until then
+    // it writes the rows of its initial values.
+    void pagesMadeWhenFirstShownWriteTheirStartUpRowsBefore() {
+        m_ui.close();
+        m_ui.open(pages::PageBuilding::WhenFirstShown);
+        QList<pages::TablePage*> made;
+        for (auto* page : m_ui.window()->findChildren<pages::TablePage*>()) {
+            if (page->isBuilt())
+                made.append(page);
+        }
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first()->objectName(), "TabSheet1");
+        QVERIFY(!m_ui.window()->findChild<QWidget*>("edRotation"));
+
+        m_ui.find<QLineEdit>("edCodhost")->setText("Night Ops");
+        m_ui.click("btnFinish");
+        QCOMPARE(m_ui.editor()->toPlainText(),
+                 startUpScript(cfg::SectionHeaders::On)
+                     .replace("set sv_hostname \"CoD2Host\"", "set sv_hostname \"Night Ops\""));
+        m_ui.click("btnRec");
+
+        m_ui.tabs()->setCurrentIndex(6);
+        auto* weapons = m_ui.find<pages::TablePage>("TabSheet7");
+        QVERIFY(weapons->isBuilt());
+        QVERIFY(m_ui.find<QWidget>("cbA1")->isVisible());
+        m_ui.click("RzButton20");
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+        QVERIFY(m_ui.editor()->toPlainText().endsWith("set scr_allow_smokegrenades \"0\"\n"));
+        QCOMPARE(m_ui.editor()->toPlainText().count("\"0\"\n"),
+                 startUpScript(cfg::SectionHeaders::Off).count("\"0\"\n") + 23);
     }
 
     void everyControlExistsAsSoonAsTheWindowDoes() {

@@ -62,8 +62,8 @@ inline QString startUpScript(cfg::SectionHeaders headers,
 // A real main window, shown headless, whose controls are found by their object names.
 class WindowFixture {
 public:
-    void open() {
-        m_window = std::make_unique<app::MainWindow>();
+    void open(pages::PageBuilding building = pages::PageBuilding::AllAtOnce) {
+        m_window = std::make_unique<app::MainWindow>(building);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

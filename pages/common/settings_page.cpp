@@ -7,15 +7,24 @@ namespace pages {
 
 SettingsPage::SettingsPage(PageInfo info, QWidget* parent)
     : QWidget(parent)
-    , m_info(std::move(info))
-    , m_emblem(new Emblem(44, m_info.emblemHint, this)) {
+    , m_info(std::move(info)) {
     setObjectName(m_info.sheetName);
+}
+
+void SettingsPage::addFrame() {
     new HeaderStrip(m_info, HeaderStrip::Tone::ButtonFace, this);
+    m_emblem = new Emblem(44, m_info.emblemHint, this);
+    placeEmblem();
 }
 
 void SettingsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_emblem->move(width() - m_emblem->width() - 8, height() - m_emblem->height() - 6);
+    placeEmblem();
+}
+
+void SettingsPage::placeEmblem() {
+    if (m_emblem)
+        m_emblem->move(width() - m_emblem->width() - 8, height() - m_emblem->height() - 6);
 }
 
 } // namespace pages

@@ -21,11 +21,15 @@ public:
     static constexpr QRect kBody{8, 48, 769, 322};
 
 protected:
+    // The header strip and the emblem.
+    void addFrame();
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeEmblem();
+
     PageInfo m_info;
-    QWidget* m_emblem;
+    QWidget* m_emblem = nullptr;
 };
 
 } // namespace pages

@@ -21,14 +21,26 @@ bool holdsText(const QWidget* widget) {
 
 } // namespace
 
-// Every control is made with the page, though only one page shows at start: a control is
-// reached by its name as soon as the window exists, whichever page is open.
-TablePage::TablePage(const PageDefinition& definition, QWidget* parent)
+TablePage::TablePage(const PageDefinition& definition, PageBuilding building, QWidget* parent)
     : SettingsPage(definition.info, parent)
     , m_definition(definition) {
-    auto* body = new QWidget(this);
-    body->setGeometry(kBody);
-    auto* layout = new QVBoxLayout(body);
+    if (building == PageBuilding::AllAtOnce)
+        ensureBuilt();
+}
+
+void TablePage::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    SettingsPage::setVisible(visible);
+}
+
+void TablePage::ensureBuilt() {
+    if (isBuilt())
+        return;
+    addFrame();
+    m_body = new QWidget(this);
+    m_body->setGeometry(kBody);
+    auto* layout = new QVBoxLayout(m_body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     for (Part part : m_definition.parts) {
@@ -161,7 +173,10 @@ void TablePage::findControls() {
 }
 
 void TablePage::writeSection(cfg::CfgText& out) const {
-    m_definition.writeSection(WidgetSettingValues(m_controls), out);
+    if (isBuilt())
+        m_definition.writeSection(WidgetSettingValues(m_controls), out);
+    else
+        m_definition.writeSection(m_definition.initialValues(), out);
 }
 
 } // namespace pages

@@ -2,6 +2,7 @@
 
 #include <pages/common/page_definition.h>
 #include <pages/common/settings_page.h>
+#include <pages/settings_pages.h>
 #include <QHash>
 
 class QCheckBox;
@@ -14,15 +15,19 @@ class SettingForm;
 
 // A settings page built from its definition: the settings, notes, buttons and gate as the
 // definition lays them out, and the section written from the table and the controls' current
-// state.
+// state, or from the initial values while its controls are not made yet.
 class TablePage : public SettingsPage {
     Q_OBJECT
 
 public:
-    TablePage(const PageDefinition& definition, QWidget* parent);
+    TablePage(const PageDefinition& definition, PageBuilding building, QWidget* parent);
 
     void writeSection(cfg::CfgText& out) const override;
+    // Made before the page first shows, so that they show with it.
+    void setVisible(bool visible) override;
 
+    bool isBuilt() const { return m_body != nullptr; }
+    void ensureBuilt();
     SettingForm* form() const { return m_form; }
 
 private:
@@ -35,6 +40,7 @@ private:
     void findControls();
 
     const PageDefinition& m_definition;
+    QWidget* m_body = nullptr;
     SettingForm* m_form = nullptr;
     QList<QPushButton*> m_actionButtons;
     QCheckBox* m_gate = nullptr;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStatusTipEvent>
+#include <QStringListModel>
 
 namespace pages {
 namespace {
@@ -40,8 +41,9 @@ void keepOnOneLineAndWhole(QLineEdit* field, const QString& caption) {
 
 QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
     auto* list = new QComboBox(parent);
+    // Plain strings, without an item object for each of the hundreds of entries.
+    list->setModel(new QStringListModel(setting.entries, list));
     list->setEditable(true);
-    list->addItems(setting.entries);
     // A typed value is the setting's value, not a new entry of the list.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMaxVisibleItems(16);
