@@ -1,6 +1,7 @@
 #include <app/app_colours.h>
 #include <app/app_style.h>
 #include <app/deferred_icon_engine.h>
+#include <app/drop_down_arrow.h>
 #include <app/mark_painting.h>
 #include <QApplication>
 #include <QComboBox>
@@ -61,13 +62,21 @@ QColor fieldBackground(const QStyleOption* option, const QWidget* widget) {
     return isPassword(widget) ? colours::kPasswordFocus : colours::kFieldFocus;
 }
 
-// A 1 px line along the inside of a rectangle, without antialiasing.
+// Lines 1 px wide along the inside of a rectangle's edges, filled rather than stroked so that
+// they stay whole pixels at any scale.
+void drawEdges(QPainter* painter, const QRect& rect, const QColor& colour, Qt::Edges edges) {
+    if (edges & Qt::TopEdge)
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    if (edges & Qt::BottomEdge)
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    if (edges & Qt::LeftEdge)
+        painter->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    if (edges & Qt::RightEdge)
+        painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
 void drawBorder(QPainter* painter, const QRect& rect, const QColor& colour) {
-    painter->save();
-    painter->setPen(colour);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    painter->restore();
+    drawEdges(painter, rect, colour, Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge);
 }
 
 // Buttons and group boxes have slightly rounded corners: 1.5 px along the middle of the line.
@@ -83,11 +92,6 @@ void drawRoundedBox(QPainter* painter, const QRect& rect, const QColor& fill, co
     painter->drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), kCornerRadius,
                              kCornerRadius);
     painter->restore();
-}
-
-const QIcon& dropDownArrow() {
-    static const QIcon arrow(QStringLiteral(":/tolvane/arrow-down.png"));
-    return arrow;
 }
 
 // Where the title's text goes: after its padding, as wide as the text and one space.
@@ -231,7 +235,7 @@ void AppStyle::drawList(const QStyleOptionComplex* option, QPainter* painter,
                option->state & State_MouseOver ? colours::kGrey : colours::kFieldBorder);
     const QRect dropDown = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
     painter->fillRect(dropDown, colours::kGrey);
-    dropDownArrow().paint(painter, dropDown, Qt::AlignCenter);
+    drawDropDownArrow(painter, dropDown);
 }
 
 void AppStyle::drawGroupBox(const QStyleOptionComplex* option, QPainter* painter,
@@ -287,12 +291,7 @@ void AppStyle::drawTabShape(const QStyleOption* option, QPainter* painter) const
     const QRect shape = option->rect.adjusted(0, 0, -kTabGap, 0);
     const bool alone = tab->position == QStyleOptionTab::OnlyOneTab;
     painter->fillRect(shape, alone ? colours::kLightGrey : QColor(Qt::white));
-    painter->save();
-    painter->setPen(colours::kGrey);
-    painter->drawLine(shape.bottomLeft(), shape.topLeft());
-    painter->drawLine(shape.topLeft(), shape.topRight());
-    painter->drawLine(shape.topRight(), shape.bottomRight());
-    painter->restore();
+    drawEdges(painter, shape, colours::kGrey, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge);
 }
 
 void AppStyle::drawTabLabel(const QStyleOption* option, QPainter* painter) const {

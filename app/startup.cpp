@@ -5,16 +5,9 @@
 #include <app/startup.h>
 #include <QApplication>
 
-// Resources of a static library are registered only when asked for, and only from the
-// global namespace.
-static void registerResources() {
-    Q_INIT_RESOURCE(app);
-}
-
 namespace app {
 
 void initApplication(QApplication& application) {
-    registerResources();
     // The name, not the display name: X11 window managers would add a display name to every
     // window caption.
     QApplication::setApplicationName("Tolvane 2.1");

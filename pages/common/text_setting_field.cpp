@@ -41,9 +41,14 @@ void keepOnOneLineAndWhole(QLineEdit* field, const QString& caption) {
 
 QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
     auto* list = new QComboBox(parent);
+    list->setEditable(true);
     // Plain strings, without an item object for each of the hundreds of entries.
     list->setModel(new QStringListModel(setting.entries, list));
-    list->setEditable(true);
+    // The list is as wide as its column; measuring every entry for a width it never takes
+    // would cost more than building the page. Its entries have no icons, and with no room
+    // kept for one the list is as high as a field.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setIconSize(QSize(0, 0));
     // A typed value is the setting's value, not a new entry of the list.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMaxVisibleItems(16);
