@@ -41,14 +41,15 @@ void keepOnOneLineAndWhole(QLineEdit* field, const QString& caption) {
 
 QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    // Plain strings, without an item object for each of the hundreds of entries.
-    list->setModel(new QStringListModel(setting.entries, list));
     // The list is as wide as its column; measuring every entry for a width it never takes
     // would cost more than building the page. Its entries have no icons, and with no room
     // kept for one the list is as high as a field.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setIconSize(QSize(0, 0));
+    // Plain strings, without an item object for each of the hundreds of entries; given before
+    // the list turns editable, so that its completer is made on them once.
+    list->setModel(new QStringListModel(setting.entries, list));
+    list->setEditable(true);
     // A typed value is the setting's value, not a new entry of the list.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMaxVisibleItems(16);
