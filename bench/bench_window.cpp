@@ -14,9 +14,16 @@ class BenchWindow : public QObject {
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
 
+    void buildMainWindow_data() {
+        QTest::addColumn<pages::PageBuilding>("building");
+        QTest::newRow("pages all at once") << pages::PageBuilding::AllAtOnce;
+        QTest::newRow("pages when first shown (the program)")
+            << pages::PageBuilding::WhenFirstShown;
+    }
     void buildMainWindow() {
+        QFETCH(pages::PageBuilding, building);
         QBENCHMARK {
-            app::MainWindow window;
+            app::MainWindow window(building);
         }
     }
 

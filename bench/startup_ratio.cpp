@@ -132,7 +132,9 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    int runs = 15;
+    // First-frame times vary widely from run to run on a busy machine; more runs steady the
+    // medians.
+    int runs = 21;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)

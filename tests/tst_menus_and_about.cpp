@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleFactory>
 #include <QTimer>
 #include <tests/window_fixture.h>
 
@@ -70,6 +71,19 @@ private Q_SLOTS:
         QTest::newRow("About > Halvery")
             << "Halvery1" << WebLinks::urlOf(WebLinks::Page::MakersHome);
     }
+    // The overflow button's picture is read only when drawn, and is Fusion's own when it is.
+    void menuOverflowPictureIsFusionsWhenDrawn() {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        const auto picture = [](const QStyle& style) {
+            return style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                .pixmap(QSize(16, 16))
+                .toImage();
+        };
+        const QImage drawn = picture(*qApp->style());
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, picture(*fusion));
+    }
+
     void linksOpenTheirPages() {
         QFETCH(QString, command);
         QFETCH(QUrl, page);

@@ -229,6 +229,24 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), "rbVoteY");
     }
 
+    // A list is a field with a drop-down button, and stands exactly as high.
+    void listsStandAsHighAsFields_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Location") << 0 << "edLocation"
+                                  << "edCodhost";
+        QTest::newRow("Voice Quality") << 1 << "edVoice"
+                                       << "edLog";
+    }
+    void listsStandAsHighAsFields() {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QString, field);
+        m_ui.tabs()->setCurrentIndex(tab);
+        QCOMPARE(m_ui.find<QComboBox>(list)->height(), m_ui.find<QLineEdit>(field)->height());
+    }
+
     void gametypeFieldsLineUp() {
         m_ui.tabs()->setCurrentIndex(4);
         const QStringList names = {"edDmSL",    "edDmTL",  "edTdmSL", "edTdmTL", "edHqSL",
