@@ -5,8 +5,11 @@
 #include <app/mark_painting.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -21,6 +24,7 @@ namespace {
 constexpr QMargins kFieldBox(3, 2, 3, 2);
 constexpr int kFieldTextHeight = 15;
 constexpr int kDropDownWidth = 15;
+constexpr int kListIconGap = 6;
 // A push button: a 1 px border, then 6 px of padding beside the caption and 2 px above and
 // below it.
 constexpr QMargins kButtonBox(7, 3, 7, 3);
@@ -113,6 +117,22 @@ void AppStyle::polish(QWidget* widget) {
     // The tabs stand on a white strip that hides the page frame's top line below them.
     if (qobject_cast<QTabBar*>(widget))
         widget->setAutoFillBackground(true);
+    // The words of a message or of the save dialog read in black; their other parts keep the
+    // window's colours.
+    if (qobject_cast<QLabel*>(widget) && (qobject_cast<QMessageBox*>(widget->window()) ||
+                                          qobject_cast<QFileDialog*>(widget->window()))) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        widget->setPalette(palette);
+    }
+    // However short of room a layout runs, a field keeps the height of its text.
+    if (qobject_cast<QComboBox*>(widget))
+        widget->setMinimumHeight(kFieldTextHeight + kFieldBox.top() + kFieldBox.bottom());
+    if (qobject_cast<QLineEdit*>(widget)) {
+        const bool framed = !qobject_cast<QComboBox*>(widget->parentWidget());
+        widget->setMinimumHeight(kFieldTextHeight +
+                                 (framed ? kFieldBox.top() + kFieldBox.bottom() : 0));
+    }
     // A list's drop-down is white whatever the list stands on; its scroll bar's lines are
     // shaded from that white.
     if (widget->inherits("QComboBoxPrivateContainer")) {
@@ -138,10 +158,16 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         drawBorder(painter, option->rect, colours::kFieldBorder);
         return;
     case PE_PanelButtonCommand:
-        drawButtonPanel(option, painter);
-        return;
+        // Only push buttons: Fusion draws tool buttons with this panel too.
+        if (qobject_cast<const QPushButton*>(widget)) {
+            drawButtonPanel(option, painter);
+            return;
+        }
+        break;
     case PE_FrameDefaultButton:
-        return;
+        if (qobject_cast<const QPushButton*>(widget))
+            return;
+        break;
     case PE_FrameFocusRect:
         // A push button shows its focus by its frame.
         if (qobject_cast<const QPushButton*>(widget))
@@ -178,6 +204,12 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     case CE_CheckBox:
         drawMarkedButton(option, painter, widget, false);
         return;
+    case CE_ComboBoxLabel:
+        if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            drawListLabel(list, painter, widget);
+            return;
+        }
+        break;
     case CE_TabBarTabShape:
         if (isNorthTab(option)) {
             drawTabShape(option, painter);
@@ -259,6 +291,28 @@ void AppStyle::drawGroupBox(const QStyleOptionComplex* option, QPainter* painter
     painter->save();
     painter->setPen(colours::kGroupTitle);
     painter->drawText(title, Qt::AlignCenter | Qt::TextHideMnemonic, box->text);
+    painter->restore();
+}
+
+// The chosen entry of a list that cannot be typed in: its icon at the left of the text field,
+// then its text after a 6 px gap.
+void AppStyle::drawListLabel(const QStyleOptionComboBox* list, QPainter* painter,
+                             const QWidget* widget) const {
+    QRect text = subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
+    painter->save();
+    painter->setClipRect(text);
+    if (!list->currentIcon.isNull()) {
+        const QIcon::Mode mode = list->state & State_Enabled ? QIcon::Normal : QIcon::Disabled;
+        const QRect icon = alignedRect(list->direction, Qt::AlignLeft | Qt::AlignVCenter,
+                                       QSize(list->iconSize.width(), text.height()), text);
+        drawItemPixmap(painter, icon, Qt::AlignCenter,
+                       list->currentIcon.pixmap(list->iconSize, mode));
+        text.setLeft(text.left() + list->iconSize.width() + kListIconGap);
+    }
+    if (!list->currentText.isEmpty() && !list->editable) {
+        drawItemText(painter, text, Qt::AlignLeft | Qt::AlignVCenter, list->palette,
+                     list->state & State_Enabled, list->currentText, QPalette::Text);
+    }
     painter->restore();
 }
 
@@ -477,8 +531,14 @@ void setTextColour(QPalette& palette, const QColor& colour) {
 
 QPalette windowPalette(QPalette palette) {
     setTextColour(palette, colours::kText);
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
+    // Windows are white, and the shades that Fusion draws frames with are taken from that white.
+    const QColor white(Qt::white);
+    palette.setColor(QPalette::Window, white);
+    palette.setColor(QPalette::Light, white.lighter(115));
+    palette.setColor(QPalette::Midlight, white.lighter(107));
+    palette.setColor(QPalette::Dark, white.darker(150));
+    palette.setColor(QPalette::Shadow, white.darker(300));
+    palette.setColor(QPalette::Base, white);
     palette.setColor(QPalette::Button, colours::kButtonFace);
     palette.setColor(QPalette::ToolTipBase, colours::kToolTip);
     palette.setColor(QPalette::ToolTipText, Qt::black);
@@ -505,8 +565,6 @@ const KindPalette kKindPalettes[] = {
      }},
     {"QMenuBar", [](QPalette& p) { setTextColour(p, Qt::black); }},
     {"QMenu", [](QPalette& p) { setTextColour(p, Qt::black); }},
-    {"QMessageBox", [](QPalette& p) { p.setColor(QPalette::WindowText, Qt::black); }},
-    {"QFileDialog", [](QPalette& p) { p.setColor(QPalette::WindowText, Qt::black); }},
     {"QComboBoxListView",
      [](QPalette& p) {
          p.setColor(QPalette::Text, Qt::black);

@@ -3,6 +3,7 @@
 #include <QProxyStyle>
 
 class QApplication;
+class QStyleOptionComboBox;
 
 namespace app {
 
@@ -40,6 +41,8 @@ private:
     void drawButtonPanel(const QStyleOption* option, QPainter* painter) const;
     void drawList(const QStyleOptionComplex* option, QPainter* painter,
                   const QWidget* widget) const;
+    void drawListLabel(const QStyleOptionComboBox* list, QPainter* painter,
+                       const QWidget* widget) const;
     void drawGroupBox(const QStyleOptionComplex* option, QPainter* painter,
                       const QWidget* widget) const;
     void drawMarkedButton(const QStyleOption* option, QPainter* painter, const QWidget* widget,
