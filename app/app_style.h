@@ -2,7 +2,6 @@
 
 #include <QProxyStyle>
 
-class QApplication;
 class QStyleOptionComboBox;
 
 namespace app {
@@ -53,9 +52,5 @@ private:
     QRect markElementRect(SubElement element, const QStyleOption* option,
                           const QWidget* widget) const;
 };
-
-// The looks of every control kind, set once for the whole application: style, palettes and
-// font.
-void applyAppearance(QApplication& app);
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "application_id.h"
 
-#include <app/app_style.h>
+#include <app/app_appearance.h>
 #include <app/program_icon.h>
 #include <app/startup.h>
 #include <QApplication>
