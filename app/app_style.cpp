@@ -107,6 +107,39 @@ QRect groupTitleText(const QStyleOptionGroupBox* box) {
                  text.width(), box->fontMetrics.height());
 }
 
+// The words of a message or of the save dialog read in black; their other parts keep the
+// window's colours.
+void blackenDialogWords(QWidget* widget) {
+    const QWidget* window = widget->window();
+    if (!qobject_cast<QLabel*>(widget) ||
+        !(qobject_cast<const QMessageBox*>(window) || qobject_cast<const QFileDialog*>(window)))
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+}
+
+// However short of room a layout runs, a field keeps the height of its text; a list's own text
+// field has no box of its own.
+void keepFieldHeight(QWidget* widget) {
+    const bool list = qobject_cast<QComboBox*>(widget);
+    const bool listField = qobject_cast<QComboBox*>(widget->parentWidget());
+    if (list || (qobject_cast<QLineEdit*>(widget) && !listField))
+        widget->setMinimumHeight(kFieldTextHeight + kFieldBox.top() + kFieldBox.bottom());
+    else if (qobject_cast<QLineEdit*>(widget))
+        widget->setMinimumHeight(kFieldTextHeight);
+}
+
+// A list's drop-down is white whatever the list stands on; its scroll bar's lines are shaded
+// from that white.
+void whitenDropDown(QWidget* widget) {
+    if (!widget->inherits("QComboBoxPrivateContainer"))
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
 } // namespace
 
 AppStyle::AppStyle()
@@ -117,29 +150,9 @@ void AppStyle::polish(QWidget* widget) {
     // The tabs stand on a white strip that hides the page frame's top line below them.
     if (qobject_cast<QTabBar*>(widget))
         widget->setAutoFillBackground(true);
-    // The words of a message or of the save dialog read in black; their other parts keep the
-    // window's colours.
-    if (qobject_cast<QLabel*>(widget) && (qobject_cast<QMessageBox*>(widget->window()) ||
-                                          qobject_cast<QFileDialog*>(widget->window()))) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        widget->setPalette(palette);
-    }
-    // However short of room a layout runs, a field keeps the height of its text.
-    if (qobject_cast<QComboBox*>(widget))
-        widget->setMinimumHeight(kFieldTextHeight + kFieldBox.top() + kFieldBox.bottom());
-    if (qobject_cast<QLineEdit*>(widget)) {
-        const bool framed = !qobject_cast<QComboBox*>(widget->parentWidget());
-        widget->setMinimumHeight(kFieldTextHeight +
-                                 (framed ? kFieldBox.top() + kFieldBox.bottom() : 0));
-    }
-    // A list's drop-down is white whatever the list stands on; its scroll bar's lines are
-    // shaded from that white.
-    if (widget->inherits("QComboBoxPrivateContainer")) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        widget->setPalette(palette);
-    }
+    blackenDialogWords(widget);
+    keepFieldHeight(widget);
+    whitenDropDown(widget);
 }
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
