@@ -3,6 +3,7 @@
 #include <app/deferred_icon_engine.h>
 #include <app/drop_down_arrow.h>
 #include <app/mark_painting.h>
+#include <pages/common/widget_look.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -114,9 +115,7 @@ void blackenDialogWords(QWidget* widget) {
     if (!qobject_cast<QLabel*>(widget) ||
         !(qobject_cast<const QMessageBox*>(window) || qobject_cast<const QFileDialog*>(window)))
         return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(palette);
+    pages::setPaletteColour(widget, QPalette::WindowText, Qt::black);
 }
 
 // However short of room a layout runs, a field keeps the height of its text; a list's own text
@@ -135,9 +134,7 @@ void keepFieldHeight(QWidget* widget) {
 void whitenDropDown(QWidget* widget) {
     if (!widget->inherits("QComboBoxPrivateContainer"))
         return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
+    pages::setPaletteColour(widget, QPalette::Window, Qt::white);
 }
 
 } // namespace

@@ -149,9 +149,7 @@ QWidget* MainWindow::buildEditorPage() {
     m_editor->setGeometry(8, 48, 769, 241);
     m_editor->setFrameShape(QFrame::NoFrame);
     // Its scroll bar's lines are shaded from the white it stands on.
-    QPalette editorPalette = m_editor->palette();
-    editorPalette.setColor(QPalette::Window, Qt::white);
-    m_editor->setPalette(editorPalette);
+    pages::setPaletteColour(m_editor, QPalette::Window, Qt::white);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);

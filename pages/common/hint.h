@@ -1,6 +1,5 @@
 #pragma once
 
-#include <pages/common/look.h>
 #include <QString>
 
 class QWidget;

@@ -46,9 +46,7 @@ const LookRule& ruleOf(Look look) {
 }
 
 void paintBackground(QWidget* widget, QRgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor(colour));
-    widget->setPalette(palette);
+    setPaletteColour(widget, QPalette::Window, QColor(colour));
     widget->setAutoFillBackground(true);
 }
 
@@ -86,13 +84,15 @@ static_assert(
     }(),
     "every look has its rule, in the order of the enum");
 
-QString lookName(Look look) {
-    return QString::fromLatin1(ruleOf(look).name);
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 void setLook(QWidget* widget, Look look) {
     const LookRule& rule = ruleOf(look);
-    widget->setProperty("look", lookName(look));
+    widget->setProperty("look", QString::fromLatin1(rule.name));
     if (rule.background)
         paintBackground(widget, *rule.background);
     if (rule.text)
