@@ -10,7 +10,7 @@ namespace {
 QString cvarOf(const TextSetting& setting, const SettingValues& values) {
     const bool numbered =
         !setting.numberedBy.isEmpty() && !values.text(setting.numberedBy).isEmpty();
-    return numbered ? setting.cvar + u'1' : setting.cvar;
+    return numbered ? setting.numberedCvar() : setting.cvar;
 }
 
 void writeText(const TextSetting& setting, const SettingValues& values, CfgText& out) {

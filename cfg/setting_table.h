@@ -47,6 +47,8 @@ struct TextSetting {
     bool endsInSpace = false;
 
     QString rowPrefix() const;
+    // The cvar that the row takes while the field named by `numberedBy` holds text.
+    QString numberedCvar() const { return cvar + u'1'; }
 };
 
 struct ChoiceButton {
