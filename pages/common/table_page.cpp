@@ -62,6 +62,17 @@ void TablePage::ensureBuilt() {
     layout->addStretch(1);
     findControls();
     chainFocus();
+    if (m_taken) {
+        setControls(m_definition, *m_taken, m_controls);
+        m_taken.reset();
+    }
+}
+
+void TablePage::takeValues(const cfg::MemorySettingValues& values) {
+    if (isBuilt())
+        setControls(m_definition, values, m_controls);
+    else
+        m_taken.emplace(values);
 }
 
 void TablePage::addSettings(QVBoxLayout* body) {
@@ -175,6 +186,8 @@ void TablePage::findControls() {
 void TablePage::writeSection(cfg::CfgText& out) const {
     if (isBuilt())
         m_definition.writeSection(WidgetSettingValues(m_controls), out);
+    else if (m_taken)
+        m_definition.writeSection(*m_taken, out);
     else
         m_definition.writeSection(m_definition.initialValues(), out);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <pages/common/page_definition.h>
 #include <pages/common/settings_page.h>
 #include <pages/settings_pages.h>
@@ -29,6 +30,11 @@ public:
     bool isBuilt() const { return m_body != nullptr; }
     void ensureBuilt();
     SettingForm* form() const { return m_form; }
+    const PageDefinition& definition() const { return m_definition; }
+
+    // The controls take `values`; a page not made yet writes them until it is, and then shows
+    // them.
+    void takeValues(const cfg::MemorySettingValues& values);
 
 private:
     void addSettings(QVBoxLayout* body);
@@ -45,6 +51,7 @@ private:
     QList<QPushButton*> m_actionButtons;
     QCheckBox* m_gate = nullptr;
     QHash<QString, QWidget*> m_controls;
+    std::optional<cfg::MemorySettingValues> m_taken;
 };
 
 } // namespace pages

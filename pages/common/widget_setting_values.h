@@ -7,6 +7,8 @@ class QWidget;
 
 namespace pages {
 
+struct PageDefinition;
+
 // The settings as a page's controls hold them now.
 class WidgetSettingValues : public cfg::SettingValues {
 public:
@@ -21,5 +23,9 @@ private:
 
     const QHash<QString, QWidget*>& m_controls;
 };
+
+// Sets a page's controls, the gate included, to `values`.
+void setControls(const PageDefinition& page, const cfg::SettingValues& values,
+                 const QHash<QString, QWidget*>& controls);
 
 } // namespace pages
