@@ -67,9 +67,25 @@ private Q_SLOTS:
         QCOMPARE(location->itemText(location->currentIndex()), "Germany");
         m_ui.click("btnFinish");
         QCOMPARE(m_ui.editor()->toPlainText(), script);
-
         QCOMPARE(holding.notHeld, (QMap<int, QString>{{8, "No page writes exec."}}));
         QCOMPARE(holding.heldRows, 6);
+    }
+
+    // "Create!", open what it wrote, "Create!" again: the same text, every row held.
+    void aScriptOpensBackToItselfBeforeItsPagesAreMade() {
+        pages::takeValues(settingsPages(), commandsOfLines(kConfig));
+        m_ui.click("btnFinish");
+        const QString written = m_ui.editor()->toPlainText();
+        m_ui.click("btnRec");
+        QVERIFY(!m_ui.find<pages::TablePage>("TabSheet7")->isBuilt());
+
+        const QStringList lines = written.split(u'\n');
+        const pages::LineHolding holding =
+            pages::takeConfig(settingsPages(), lines, commandsOfLines(lines));
+        QCOMPARE(holding.notHeld, (QMap<int, QString>()));
+        QCOMPARE(holding.heldRows, written.count(u'"') / 2);
+        m_ui.click("btnFinish");
+        QCOMPARE(m_ui.editor()->toPlainText(), written);
     }
 
 private:

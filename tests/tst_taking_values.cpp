@@ -132,7 +132,8 @@ private Q_SLOTS:
             const QString where = QStringLiteral("seed %1, state %2").arg(kSeed).arg(run);
             const PageState state = states.next();
             const cfg::CfgText script = state.script(headers);
-            const PageState taken = takenState(commandsOfLines(script.lines()));
+            const QList<cfg::ReadCommand> commands = commandsOfLines(script.lines());
+            const PageState taken = takenState(commands);
             bool allShown = true;
             for (qsizetype i = 0; i < pageDefinitions().size(); ++i) {
                 allShown =
@@ -143,6 +144,11 @@ private Q_SLOTS:
             }
             if (allShown) {
                 QVERIFY2(taken.script(headers).lines() == script.lines(), qPrintable(where));
+                // Every line of a script that "Create!" wrote is held again, or a header.
+                const pages::LineHolding holding =
+                    pages::holdingOf(script.lines(), commands, script, pageDefinitions());
+                QVERIFY2(holding.notHeld.isEmpty(),
+                         qPrintable(where + u' ' + holding.notHeld.values().join(u';')));
                 ++wholeScripts;
             }
         }
