@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <tests/commands_of_lines.h>
 #include <tests/page_state.h>
+#include <tests/random_page_states.h>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -23,6 +24,11 @@ const QStringList kConfig{
     "set scr_allow_bar \"0\"",
     "exec more.cfg",
 };
+
+// The Editor's text as saved: toPlainText() would turn no-break spaces into plain ones.
+QString typedText(const QPlainTextEdit& editor) {
+    return editor.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
 
 PageState takenState(const QList<cfg::ReadCommand>& commands) {
     const cfg::LastRows rows(commands);
@@ -71,21 +77,28 @@ private Q_SLOTS:
         QCOMPARE(holding.heldRows, 6);
     }
 
-    // "Create!", open what it wrote, "Create!" again: the same text, every row held.
-    void aScriptOpensBackToItselfBeforeItsPagesAreMade() {
-        pages::takeValues(settingsPages(), commandsOfLines(kConfig));
-        m_ui.click("btnFinish");
-        const QString written = m_ui.editor()->toPlainText();
-        m_ui.click("btnRec");
-        QVERIFY(!m_ui.find<pages::TablePage>("TabSheet7")->isBuilt());
-
-        const QStringList lines = written.split(u'\n');
-        const pages::LineHolding holding =
-            pages::takeConfig(settingsPages(), lines, commandsOfLines(lines));
-        QCOMPARE(holding.notHeld, (QMap<int, QString>()));
-        QCOMPARE(holding.heldRows, written.count(u'"') / 2);
-        m_ui.click("btnFinish");
-        QCOMPARE(m_ui.editor()->toPlainText(), written);
+    // "Create!" in the window, opened again: the same text, every row held, whether the pages
+    // are made yet or not.
+    void randomScriptsOpenBackToThemselves() {
+        constexpr quint32 kSeed = 1216;
+        RandomPageStates states(kSeed, RandomPageStates::Endings::Never);
+        for (int run = 0; run < 8; ++run) {
+            const QString where = QStringLiteral("seed %1, state %2").arg(kSeed).arg(run);
+            if (run == 4) {
+                for (int i = 0; i < pages::pageDefinitions().size(); ++i)
+                    m_ui.tabs()->setCurrentIndex(i);
+                m_ui.tabs()->setCurrentIndex(0);
+            }
+            QCOMPARE(m_ui.find<pages::TablePage>("TabSheet7")->isBuilt(), run >= 4);
+            const QString written = states.next().script(cfg::SectionHeaders::On).joined(u"\n");
+            const QStringList lines = written.split(u'\n');
+            const pages::LineHolding holding =
+                pages::takeConfig(settingsPages(), lines, commandsOfLines(lines));
+            QVERIFY2(holding.notHeld.isEmpty(), qPrintable(where));
+            m_ui.click("btnFinish");
+            QVERIFY2(typedText(*m_ui.editor()) == written, qPrintable(where));
+            m_ui.click("btnRec");
+        }
     }
 
 private:

@@ -3,10 +3,10 @@
 #include <cfg/taking/script_number.h>
 #include <pages/taking/line_holding.h>
 #include <pages/taking/taken_values.h>
-#include <QRandomGenerator>
 #include <QTest>
 #include <tests/commands_of_lines.h>
 #include <tests/page_state.h>
+#include <tests/random_page_states.h>
 
 namespace {
 
@@ -43,69 +43,6 @@ qsizetype pageOf(const QString& control) {
     qFatal("No page has a control named %s", qPrintable(control));
 }
 
-// Random page states: every kind of control, odd text and empty fields, every button, the gate
-// both ways.
-class RandomStates {
-public:
-    explicit RandomStates(quint32 seed)
-        : m_random(seed) {}
-
-    PageState next() {
-        PageState state;
-        m_endings = m_random.bounded(5) == 0;
-        for (qsizetype i = 0; i < pageDefinitions().size(); ++i) {
-            const pages::PageDefinition& page = *pageDefinitions().at(i);
-            cfg::MemorySettingValues& values = state.of(i);
-            for (const cfg::Setting& setting : page.table) {
-                std::visit(cfg::Overloaded{
-                               [&](const cfg::TextSetting& s) { values.setText(s.name, text()); },
-                               [&](const cfg::ChoiceGroup& g) {
-                                   values.select(
-                                       g.buttons.at(m_random.bounded(int(g.buttons.size()))).name);
-                               },
-                               [&](const cfg::CheckSetting& c) {
-                                   values.setChecked(c.name, m_random.bounded(2) == 0);
-                               },
-                           },
-                           setting);
-            }
-            if (page.gate)
-                values.setChecked(page.gate->name, m_random.bounded(3) != 0);
-        }
-        return state;
-    }
-
-private:
-    QString text() {
-        switch (m_random.bounded(8)) {
-        case 0:
-        case 1:
-            return {};
-        case 2:
-            return QStringLiteral(" ");
-        default:
-            break;
-        }
-        // Spaces at either end and in runs, the engine's separators and comment marks inside
-        // quotes, 8-bit letters. Only some states hold the two characters that can end a value
-        // early: a double quote, and a backslash before the closing one.
-        static const QString kOdd = QStringLiteral("aZ09 _.;/*^%'\t\u00e9\u00df\u00a0\u00ff$=");
-        static const QString kEnding = QStringLiteral("\"\\");
-        QString text;
-        const int length = 1 + m_random.bounded(24);
-        for (int i = 0; i < length; ++i) {
-            if (m_endings && m_random.bounded(10) == 0)
-                text += kEnding.at(m_random.bounded(int(kEnding.size())));
-            else
-                text += kOdd.at(m_random.bounded(int(kOdd.size())));
-        }
-        return text;
-    }
-
-    QRandomGenerator m_random;
-    bool m_endings = false;
-};
-
 // The game reads a field's row as shown unless a double quote in it ends the value early, or
 // a backslash at its end makes the closing quote a quote of the value.
 bool readAsShown(const QString& text) {
@@ -126,7 +63,7 @@ private Q_SLOTS:
     void aSavedScriptOpensToTheSettingsItWasWrittenFrom() {
         QFETCH(cfg::SectionHeaders, headers);
         constexpr quint32 kSeed = 20261216;
-        RandomStates states(kSeed);
+        RandomPageStates states(kSeed);
         int wholeScripts = 0;
         for (int run = 0; run < 400; ++run) {
             const QString where = QStringLiteral("seed %1, state %2").arg(kSeed).arg(run);

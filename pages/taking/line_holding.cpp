@@ -4,7 +4,7 @@
 #include <cfg/engine_name.h>
 #include <cfg/overloaded.h>
 #include <cfg/taking/last_rows.h>
-#include <cfg/taking/written_row.h>
+#include <cfg/taking/written_rows.h>
 #include <pages/taking/line_holding.h>
 
 namespace pages {
@@ -62,26 +62,6 @@ const cfg::TextSetting* textSetting(const PageDefinition& page, const QString& n
     return nullptr;
 }
 
-// The rows of the script, by cvar.
-class ScriptRows {
-public:
-    explicit ScriptRows(const cfg::CfgText& script) {
-        for (const QString& line : script.lines()) {
-            if (std::optional<WrittenRow> row = WrittenRow::of(line))
-                m_rows.append(*row);
-        }
-    }
-    const WrittenRow* rowOf(QStringView cvar) const {
-        const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&](const WrittenRow& row) {
-            return EngineName::same(row.cvar, cvar);
-        });
-        return found == m_rows.end() ? nullptr : &*found;
-    }
-
-private:
-    QList<WrittenRow> m_rows;
-};
-
 class Holding {
 public:
     Holding(const QList<ReadCommand>& commands, const cfg::CfgText& script,
@@ -108,7 +88,7 @@ private:
     bool gateIsOff(const PageDefinition& page) const;
 
     cfg::LastRows m_last;
-    ScriptRows m_script;
+    cfg::WrittenRows m_script;
     const QList<const PageDefinition*>& m_pages;
 };
 
