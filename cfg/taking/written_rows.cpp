@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <cfg/cfg_text.h>
-#include <cfg/engine_name.h>
 #include <cfg/taking/written_rows.h>
 
 namespace cfg {
@@ -10,13 +8,13 @@ WrittenRows::WrittenRows(const CfgText& script) {
         if (std::optional<WrittenRow> row = WrittenRow::of(line))
             m_rows.append(*row);
     }
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        m_byCvar.insert(EngineName::of(m_rows.at(i).cvar), i);
 }
 
 const WrittenRow* WrittenRows::rowOf(QStringView cvar) const {
-    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&](const WrittenRow& row) {
-        return EngineName::same(row.cvar, cvar);
-    });
-    return found == m_rows.end() ? nullptr : &*found;
+    const auto found = m_byCvar.constFind(EngineName::of(cvar));
+    return found == m_byCvar.cend() ? nullptr : &m_rows.at(*found);
 }
 
 } // namespace cfg

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cfg/engine_name.h>
 #include <cfg/taking/written_row.h>
+#include <QHash>
 #include <QList>
 
 namespace cfg {
@@ -11,12 +13,14 @@ class CfgText;
 class WrittenRows {
 public:
     explicit WrittenRows(const CfgText& script);
+    Q_DISABLE_COPY_MOVE(WrittenRows)
 
     // None when the script sets no such cvar.
     const WrittenRow* rowOf(QStringView cvar) const;
 
 private:
     QList<WrittenRow> m_rows;
+    QHash<EngineName, qsizetype> m_byCvar; // views into m_rows, which stays as it is
 };
 
 } // namespace cfg

@@ -6,6 +6,7 @@
 #include <cfg/taking/last_rows.h>
 #include <cfg/taking/written_rows.h>
 #include <pages/taking/line_holding.h>
+#include <QHash>
 
 namespace pages {
 namespace {
@@ -44,14 +45,10 @@ struct Owner {
     const cfg::Setting* setting = nullptr;
 
     QString pageName() const { return page->info.tabCaption; }
-    QString cvar() const { return cvarOf(*setting); }
+    const QString& cvar() const {
+        return std::visit([](const auto& s) -> const QString& { return s.cvar; }, *setting);
+    }
 };
-
-bool writesCvar(const cfg::Setting& setting, QStringView cvar) {
-    const auto* text = std::get_if<cfg::TextSetting>(&setting);
-    return EngineName::same(cvarOf(setting), cvar) ||
-           (text && !text->numberedBy.isEmpty() && EngineName::same(text->numberedCvar(), cvar));
-}
 
 const cfg::TextSetting* textSetting(const PageDefinition& page, const QString& name) {
     for (const cfg::Setting& setting : page.table) {
@@ -68,13 +65,16 @@ public:
             const QList<const PageDefinition*>& pages)
         : m_last(commands)
         , m_script(script)
-        , m_pages(pages) {}
+        , m_pages(pages) {
+        findOwners();
+    }
 
     // None when the pages hold the command.
     std::optional<QString> whyNotHeld(const ReadCommand& command) const;
     std::optional<QString> whyLineNotHeld(const QString& line) const;
 
 private:
+    void findOwners();
     Owner ownerOf(QStringView cvar) const;
     QString setsNothing(const ReadCommand& command) const;
     QString setAgain(const ReadCommand& command) const;
@@ -90,16 +90,26 @@ private:
     cfg::LastRows m_last;
     cfg::WrittenRows m_script;
     const QList<const PageDefinition*>& m_pages;
+    QStringList m_numberedCvars;
+    QHash<EngineName, Owner> m_owners; // views into the tables and m_numberedCvars
 };
 
-Owner Holding::ownerOf(QStringView cvar) const {
+void Holding::findOwners() {
     for (const PageDefinition* page : m_pages) {
         for (const cfg::Setting& setting : page->table) {
-            if (writesCvar(setting, cvar))
-                return {page, &setting};
+            const Owner owner{page, &setting};
+            m_owners.insert(EngineName::of(owner.cvar()), owner);
+            const auto* text = std::get_if<cfg::TextSetting>(&setting);
+            if (text && !text->numberedBy.isEmpty()) {
+                m_numberedCvars.append(text->numberedCvar());
+                m_owners.insert(EngineName::of(m_numberedCvars.last()), owner);
+            }
         }
     }
-    return {};
+}
+
+Owner Holding::ownerOf(QStringView cvar) const {
+    return m_owners.value(EngineName::of(cvar));
 }
 
 std::optional<QString> Holding::whyNotHeld(const ReadCommand& command) const {
