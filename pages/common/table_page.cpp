@@ -19,6 +19,16 @@ bool holdsText(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget);
 }
 
+// The last widget before `widget` in its window's focus chain that can take the focus.
+QWidget* focusablePredecessor(QWidget* widget) {
+    for (QWidget* before = widget->previousInFocusChain(); before != widget;
+         before = before->previousInFocusChain()) {
+        if (before->focusPolicy() != Qt::NoFocus)
+            return before;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TablePage::TablePage(const PageDefinition& definition, PageBuilding building, QWidget* parent)
@@ -137,8 +147,13 @@ void TablePage::connectAction(QPushButton* button, const PageAction& action) {
                action.effect);
 }
 
+// A widget made after the window joins its focus chain at the end, after the footer; the page's
+// controls are moved to where the page stands, so that Tab runs from the tab row through the
+// page to the footer whenever the page was made.
 void TablePage::chainFocus() {
     QList<QWidget*> chain = m_form ? m_form->focusChain() : QList<QWidget*>();
+    if (QWidget* before = focusablePredecessor(this))
+        chain.prepend(before);
     for (QPushButton* button : std::as_const(m_actionButtons))
         chain.append(button);
     if (m_gate)

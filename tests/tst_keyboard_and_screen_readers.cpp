@@ -1,0 +1,141 @@
+#include <app/startup.h>
+#include <pages/common/choice_group_panel.h>
+#include <QApplication>
+#include <QTabBar>
+#include <tests/window_fixture.h>
+
+namespace {
+
+enum class Start { TabRow, FirstControl };
+enum class Direction { Forward, Back };
+
+const QString kTabRow = QStringLiteral("(tab row)");
+const QStringList kFooter = {"chkSlashes", "btnFinish"};
+
+// Where the keyboard focus stands: a choice group by its own name, whichever button has it.
+QString focusStop() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return QStringLiteral("(nothing)");
+    if (qobject_cast<QTabBar*>(focused))
+        return kTabRow;
+    if (qobject_cast<pages::ChoiceGroupPanel*>(focused->parentWidget()) ||
+        qobject_cast<QComboBox*>(focused->parentWidget()))
+        return focused->parentWidget()->objectName();
+    return focused->objectName();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Start)
+Q_DECLARE_METATYPE(Direction)
+
+// A keyboard user and a screen-reader user on the window as the program builds it: each page
+// made when it is first shown.
+class TestKeyboardAndScreenReaders : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { app::initApplication(*qApp); }
+    void init() {
+        m_ui.open(pages::PageBuilding::WhenFirstShown);
+        QApplication::setActiveWindow(m_ui.window());
+        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+    }
+    void cleanup() { m_ui.close(); }
+
+    void tabRunsFromTabRowThroughPageToFooter_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("page");
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<Direction>("direction");
+        const QList<std::pair<QString, QStringList>> pages = {
+            {"Server Info",
+             {"edCodhost", "edAdmin", "edMail", "edIRC", "edSite", "edLocation", "edTeamspeak",
+              "edAdmin2", "edMail2", "edIRC2", "edSite2"}},
+            {"Server Options",
+             {"rbPure", "edRcon", "edPw", "edPvtpw", "edReserved", "edPlayers", "rbClientdl",
+              "rbCheats", "rbFlood", "edLog", "rbLog", "edBanip", "edBandur", "edFps", "rbAnonym",
+              "rbVoice", "edVoice", "edChatdur"}},
+            {"Network Options",
+             {"edIP", "edPort", "edRate", "edMaxPing", "edMinPing", "edMaster", "edReconnect",
+              "rbConsole"}},
+            {"Game Options",
+             {"rbGametype", "rbVote", "rbIcons", "rbForce", "rbChat", "rbFF", "rbKillcam",
+              "rbSpectate", "rbSenemy", "edMaxDiffTeams"}},
+            {"Gametypes",
+             {"edDmSL", "edDmTL", "edTdmSL", "edTdmTL", "edHqSL", "edHqTL", "edCtfSL", "edCtfTL",
+              "edSdSL", "edSdTL", "edSdGrace", "edSdRL", "edSdRLi", "edSdBt"}},
+            {"Map Rotation",
+             {"edRotation", "RzButton1", "RzButton2", "RzButton3", "RzButton4", "RzButton5",
+              "RzButton6", "RzButton7", "RzButton8", "RzButton9", "RzButton10", "RzButton11",
+              "RzButton12", "RzButton13", "RzButton14", "RzButton15", "RzButton16", "RzButton17",
+              "RzButton18"}},
+            {"Weapons",
+             {"cbA1", "cbA2", "cbA3", "cbA4", "cbA5", "cbA6",       "cbB1",       "cbB2",  "cbB3",
+              "cbB4", "cbG1", "cbG2", "cbG3", "cbG4", "cbG5",       "cbR1",       "cbR2",  "cbR3",
+              "cbR4", "cbR5", "cbO1", "cbO2", "cbO3", "RzButton19", "RzButton20", "edAddW"}},
+        };
+        for (int tab = 0; tab < pages.size(); ++tab) {
+            const auto& [caption, page] = pages.at(tab);
+            for (Start start : {Start::TabRow, Start::FirstControl}) {
+                for (Direction direction : {Direction::Forward, Direction::Back}) {
+                    const QString row =
+                        QStringLiteral("%1, from the %2, %3")
+                            .arg(caption, start == Start::TabRow ? "tab row" : "first control",
+                                 direction == Direction::Forward ? "Tab" : "Shift+Tab");
+                    QTest::newRow(qPrintable(row)) << tab << page << start << direction;
+                }
+            }
+        }
+    }
+    // A whole round of the window, back to where it started.
+    void tabRunsFromTabRowThroughPageToFooter() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, page);
+        QFETCH(Start, start);
+        QFETCH(Direction, direction);
+        // As a keyboard user reaches the page: along the tab row.
+        QTabBar* tabRow = m_ui.tabs()->tabBar();
+        tabRow->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < tab; ++i)
+            QTest::keyClick(tabRow, Qt::Key_Right);
+        QCOMPARE(m_ui.tabs()->currentIndex(), tab);
+        QStringList round = QStringList{kTabRow} + page + kFooter;
+        if (start == Start::FirstControl) {
+            focusOn(page.first());
+            round = round.mid(1) + round.mid(0, 1);
+        }
+        QCOMPARE(focusStop(), round.first());
+        QStringList expected = round.mid(1) + round.mid(0, 1);
+        if (direction == Direction::Back)
+            std::reverse(expected.begin(), expected.end() - 1);
+        QStringList walked;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            if (direction == Direction::Forward)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            walked.append(focusStop());
+        }
+        QCOMPARE(walked, expected);
+    }
+
+private:
+    // A choice group takes the focus on its selected button.
+    void focusOn(const QString& name) const {
+        QWidget* control = m_ui.find<QWidget>(name);
+        if (auto* group = qobject_cast<pages::ChoiceGroupPanel*>(control)) {
+            for (QAbstractButton* button : group->buttons()) {
+                if (button->isChecked())
+                    control = button;
+            }
+        }
+        control->setFocus(Qt::TabFocusReason);
+    }
+
+    WindowFixture m_ui;
+};
+
+QTEST_MAIN(TestKeyboardAndScreenReaders)
+#include "tst_keyboard_and_screen_readers.moc"
