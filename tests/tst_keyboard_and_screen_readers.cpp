@@ -1,6 +1,8 @@
+#include <app/app_colours.h>
 #include <app/startup.h>
 #include <pages/common/choice_group_panel.h>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTabBar>
 #include <tests/window_fixture.h>
 
@@ -121,7 +123,41 @@ private Q_SLOTS:
         QCOMPARE(walked, expected);
     }
 
+    // The keyboard focus shows on the tab row and, after a bare Alt, on the menu bar, as a ring
+    // in the colour of a focused button's.
+    void focusIsDrawnOnTheTabRow() {
+        QTabBar* tabRow = m_ui.tabs()->tabBar();
+        const QRect tab = tabRow->tabRect(tabRow->currentIndex());
+        m_ui.find<QWidget>("edCodhost")->setFocus();
+        QCOMPARE(ringPixels(tabRow, tab), 0);
+        tabRow->setFocus(Qt::TabFocusReason);
+        QVERIFY(ringPixels(tabRow, tab) >= 2 * (tab.width() + tab.height()));
+    }
+
+    void focusIsDrawnOnTheMenuBarAfterABareAlt() {
+        QMenuBar* menuBar = m_ui.window()->menuBar();
+        const QRect heading = menuBar->actionGeometry(menuBar->actions().first());
+        QCOMPARE(ringPixels(menuBar, heading), 0);
+        QWidget* focused = m_ui.find<QWidget>("edCodhost");
+        focused->setFocus();
+        QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focused, Qt::Key_Alt);
+        QTRY_VERIFY(menuBar->hasFocus());
+        QCOMPARE(menuBar->activeAction(), menuBar->actions().first());
+        QVERIFY(ringPixels(menuBar, heading) >= 2 * (heading.width() + heading.height()));
+    }
+
 private:
+    static int ringPixels(QWidget* widget, const QRect& area) {
+        const QImage image = widget->grab(area).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)) == app::colours::kFocusFrame;
+        }
+        return count;
+    }
+
     // A choice group takes the focus on its selected button.
     void focusOn(const QString& name) const {
         QWidget* control = m_ui.find<QWidget>(name);
