@@ -1,10 +1,15 @@
 #include <app/app_colours.h>
 #include <app/startup.h>
+#include <app/web_links.h>
 #include <pages/common/choice_group_panel.h>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabBar>
 #include <tests/window_fixture.h>
+
+using app::WebLinks;
 
 namespace {
 
@@ -121,6 +126,110 @@ private Q_SLOTS:
             walked.append(focusStop());
         }
         QCOMPARE(walked, expected);
+    }
+
+    void menusOpenByTheirAccessKeys_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << QKeyCombination(Qt::AltModifier, Qt::Key_F) << "File1";
+        QTest::newRow("Alt+H") << QKeyCombination(Qt::AltModifier, Qt::Key_H) << "Help1";
+        QTest::newRow("Alt+A") << QKeyCombination(Qt::AltModifier, Qt::Key_A) << "About1";
+        QTest::newRow("F10") << QKeyCombination(Qt::Key_F10) << "File1";
+    }
+    void menusOpenByTheirAccessKeys() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, menu);
+        m_ui.find<QWidget>("edCodhost")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        auto* opened = m_ui.find<QMenu>(menu);
+        QTRY_VERIFY(opened->isVisible());
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!opened->isVisible());
+    }
+
+    // Every item has a letter of its own within its menu; File keeps O for "Open...".
+    void menuItemsHaveAccessKeys_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("File") << "File1" << QStringList{"Alt+S", "Alt+X"};
+        QTest::newRow("Help") << "Help1" << QStringList{"Alt+F", "Alt+M"};
+        QTest::newRow("About") << "About1" << QStringList{"Alt+H", "Alt+A"};
+    }
+    void menuItemsHaveAccessKeys() {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, keys);
+        QStringList found;
+        for (QAction* item : m_ui.find<QMenu>(menu)->actions()) {
+            if (!item->isSeparator())
+                found << QKeySequence::mnemonic(item->text()).toString();
+        }
+        QCOMPARE(found, keys);
+    }
+
+    void accessKeyRunsTheItem() {
+        QList<QUrl> opened;
+        const auto previous = WebLinks::setOpener([&](const QUrl& url) { opened.append(url); });
+        m_ui.find<QWidget>("edCodhost")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        auto* help = m_ui.find<QMenu>("Help1");
+        QTRY_VERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_M);
+        QTRY_VERIFY(!help->isVisible());
+        WebLinks::setOpener(previous);
+        QCOMPARE(opened, QList<QUrl>{WebLinks::urlOf(WebLinks::Page::OnlineManual)});
+    }
+
+    void locationStepsOnFromTheEntryItsTextNames_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("text");
+        using Keys = QList<Qt::Key>;
+        QTest::newRow("completed, Down")
+            << ""
+            << "Nor" << Keys{Qt::Key_Down} << "Northern Mariana Islands";
+        QTest::newRow("completed, Up") << ""
+                                       << "Nor" << Keys{Qt::Key_Up} << "Niue";
+        QTest::newRow("completed in small letters, Down")
+            << ""
+            << "nor" << Keys{Qt::Key_Down} << "Northern Mariana Islands";
+        QTest::newRow("Down, then Up back")
+            << ""
+            << "Nor" << Keys{Qt::Key_Down, Qt::Key_Up} << "Norfolk Island";
+        QTest::newRow("typed over a chosen entry")
+            << "Germany"
+            << "Nor" << Keys{Qt::Key_Down} << "Northern Mariana Islands";
+        QTest::newRow("naming none, Down starts at the first")
+            << "Germany"
+            << "Atlantis" << Keys{Qt::Key_Down} << "Afghanistan";
+        QTest::newRow("naming none, Up keeps the text")
+            << "Germany"
+            << "Atlantis" << Keys{Qt::Key_Up} << "Atlantis";
+    }
+    void locationStepsOnFromTheEntryItsTextNames() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, typed);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QString, text);
+        auto* location = m_ui.find<QComboBox>("edLocation");
+        if (!chosen.isEmpty())
+            location->setCurrentIndex(location->findText(chosen));
+        location->setFocus();
+        location->lineEdit()->selectAll();
+        QTest::keyClicks(location, typed);
+        QVERIFY(location->currentText().startsWith(typed));
+        for (Qt::Key key : keys)
+            QTest::keyClick(location, key);
+        QCOMPARE(location->currentText(), text);
+    }
+
+    // Reading starts at the script's first line.
+    void createPutsTheKeyboardAtTheEditorsStart() {
+        m_ui.click("btnFinish");
+        QPlainTextEdit* editor = m_ui.editor();
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->textCursor().position(), 0);
+        QCOMPARE(editor->verticalScrollBar()->value(), 0);
     }
 
     // The keyboard focus shows on the tab row and, after a bare Alt, on the menu bar, as a ring
