@@ -2,11 +2,17 @@
 #include <app/startup.h>
 #include <app/web_links.h>
 #include <pages/common/choice_group_panel.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
+#include <QtGui/private/qguiapplication_p.h>
 #include <tests/window_fixture.h>
 
 using app::WebLinks;
@@ -32,6 +38,37 @@ QString focusStop() {
     return focused->objectName();
 }
 
+// What a screen reader calls a control: the label that names it, else its own name.
+QString spokenName(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const auto labels = accessible->relations(QAccessible::Label);
+    if (!labels.isEmpty())
+        return labels.first().first->text(QAccessible::Name);
+    return accessible->text(QAccessible::Name);
+}
+
+bool isControl(QWidget* widget) {
+    const bool kind = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                      qobject_cast<QComboBox*>(widget) ||
+                      qobject_cast<pages::ChoiceGroupPanel*>(widget);
+    return kind && !qobject_cast<QComboBox*>(widget->parentWidget());
+}
+
+struct Event {
+    QObject* object;
+    QAccessible::Event type;
+    QVariant value;
+};
+
+QList<Event> g_events;
+
+void recordEvent(QAccessibleEvent* event) {
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    g_events.append({event->object(), event->type(), value});
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Start)
@@ -49,7 +86,12 @@ private Q_SLOTS:
         QApplication::setActiveWindow(m_ui.window());
         QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
     }
-    void cleanup() { m_ui.close(); }
+    void cleanup() {
+        QAccessible::installUpdateHandler(nullptr);
+        platformAccessibility()->setActive(false);
+        g_events.clear();
+        m_ui.close();
+    }
 
     void tabRunsFromTabRowThroughPageToFooter_data() {
         QTest::addColumn<int>("tab");
@@ -126,6 +168,93 @@ private Q_SLOTS:
             walked.append(focusStop());
         }
         QCOMPARE(walked, expected);
+    }
+
+    // However often a caption stands on a page, what a screen reader says for each control
+    // tells it from every other control of the page.
+    void everyControlIsCalledApart_data() {
+        QTest::addColumn<int>("tab");
+        const QList<const pages::PageDefinition*> pages = pages::pageDefinitions();
+        for (int tab = 0; tab < pages.size(); ++tab)
+            QTest::newRow(qPrintable(pages.at(tab)->info.tabCaption)) << tab;
+    }
+    void everyControlIsCalledApart() {
+        QFETCH(int, tab);
+        m_ui.tabs()->setCurrentIndex(tab);
+        QHash<QString, QString> owners;
+        for (QWidget* widget : m_ui.tabs()->currentWidget()->findChildren<QWidget*>()) {
+            if (!isControl(widget))
+                continue;
+            const QString name = spokenName(widget);
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!owners.contains(name),
+                     qPrintable(name + ": " + owners.value(name) + " and " + widget->objectName()));
+            owners.insert(name, widget->objectName());
+        }
+        QVERIFY(owners.size() > 5);
+    }
+
+    void controlsAreCalledByBlockAndGroup_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("field by its label") << 0 << "edCodhost"
+                                            << "Server Name";
+        QTest::newRow("list by its label") << 0 << "edLocation"
+                                           << "Location";
+        QTest::newRow("gametype field") << 4 << "edDmSL"
+                                        << "Deathmatch: Map Score Limit";
+        QTest::newRow("same caption, other gametype") << 4 << "edCtfSL"
+                                                      << "Capture the Flag: Map Score Limit";
+        QTest::newRow("second column of a block") << 4 << "edSdRLi"
+                                                  << "Search and Destroy: Round Limit";
+        QTest::newRow("choice button") << 3 << "rbVoteY"
+                                       << "Allow Voting: Yes";
+        QTest::newRow("button in a box") << 5 << "RzButton6"
+                                         << "Maps: mp_breakout";
+        QTest::newRow("gametype button") << 5 << "RzButton1"
+                                         << "Gametypes: Deathmatch";
+        QTest::newRow("weapon box") << 6 << "cbA2"
+                                    << "American: M1 Garand";
+    }
+    void controlsAreCalledByBlockAndGroup() {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        m_ui.tabs()->setCurrentIndex(tab);
+        QCOMPARE(spokenName(m_ui.find<QWidget>(control)), name);
+    }
+
+    // Entering a group, a screen reader says its name, as it does for a group box.
+    void choiceGroupsAreGroupingsWithTheirNames() {
+        int groups = 0;
+        const QList<const pages::PageDefinition*> pages = pages::pageDefinitions();
+        for (int tab = 0; tab < pages.size(); ++tab) {
+            m_ui.tabs()->setCurrentIndex(tab);
+            for (const cfg::Setting& setting : pages.at(tab)->table) {
+                const auto* group = std::get_if<cfg::ChoiceGroup>(&setting);
+                if (!group)
+                    continue;
+                ++groups;
+                auto* panel = m_ui.find<pages::ChoiceGroupPanel>(group->name);
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel);
+                QCOMPARE(accessible->role(), QAccessible::Grouping);
+                const QString name = accessible->text(QAccessible::Name);
+                QCOMPARE(spokenName(panel), name);
+                QString caption = group->caption;
+                QVERIFY2(name.endsWith(caption.remove(u':').trimmed()), qPrintable(name));
+                for (QAbstractButton* button : panel->buttons()) {
+                    QCOMPARE(QAccessible::queryAccessibleInterface(button)->parent()->object(),
+                             panel);
+                    QVERIFY(spokenName(button).startsWith(name + ": "));
+                }
+            }
+        }
+        QCOMPARE(groups, 17);
+        m_ui.tabs()->setCurrentIndex(3);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_ui.find<QWidget>("rbFF"))
+                     ->text(QAccessible::Name),
+                 "Friendly Fire");
     }
 
     void menusOpenByTheirAccessKeys_data() {
@@ -232,6 +361,62 @@ private Q_SLOTS:
         QCOMPARE(editor->verticalScrollBar()->value(), 0);
     }
 
+    // Qt's status bar tells of each new message itself, once.
+    void statusMessagesAreTold() {
+        listenAsAScreenReader();
+        QStatusBar* statusBar = m_ui.window()->statusBar();
+        auto* field = m_ui.find<QWidget>("edMail2");
+        QStatusTipEvent hint(field->statusTip());
+        QApplication::sendEvent(field, &hint);
+        QCOMPARE(statusBar->currentMessage(), field->statusTip());
+        QCOMPARE(eventsOf(statusBar, QAccessible::NameChanged), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(statusBar)->text(QAccessible::Name),
+                 field->statusTip());
+        QStatusTipEvent left{QString()};
+        QApplication::sendEvent(field, &left);
+        QCOMPARE(eventsOf(statusBar, QAccessible::NameChanged), 2);
+    }
+
+    void rotationButtonTellsTheNewRotation() {
+        m_ui.tabs()->setCurrentIndex(5);
+        m_ui.type("edRotation", "map custom");
+        listenAsAScreenReader();
+        m_ui.click("RzButton1");
+        QObject* rotation = m_ui.find<QLineEdit>("edRotation");
+        QCOMPARE(eventsOf(rotation, QAccessible::ValueChanged), 1);
+        QCOMPARE(valueTold(rotation), QVariant("map custom gametype dm "));
+    }
+
+    // One event for each box that changed, none for a box that already stood so.
+    void selectAllAndNoneTellEachBoxChanged() {
+        m_ui.tabs()->setCurrentIndex(6);
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* box : m_ui.tabs()->currentWidget()->findChildren<QCheckBox*>()) {
+            if (box->objectName().startsWith("cb"))
+                boxes.append(box);
+        }
+        QCOMPARE(boxes.size(), 23);
+        m_ui.click("RzButton19");
+        m_ui.click("cbA2");
+        m_ui.click("cbR4");
+        listenAsAScreenReader();
+        m_ui.click("RzButton19");
+        QStringList told;
+        for (const Event& event : std::as_const(g_events)) {
+            if (event.type == QAccessible::ValueChanged) {
+                told << event.object->objectName();
+                QCOMPARE(event.value, QVariant(true));
+            }
+        }
+        QCOMPARE(told, (QStringList{"cbA2", "cbR4"}));
+        g_events.clear();
+        m_ui.click("RzButton20");
+        for (QCheckBox* box : std::as_const(boxes)) {
+            QCOMPARE(eventsOf(box, QAccessible::ValueChanged), 1);
+            QCOMPARE(valueTold(box), QVariant(false));
+        }
+    }
+
     // The keyboard focus shows on the tab row and, after a bare Alt, on the menu bar, as a ring
     // in the colour of a focused button's.
     void focusIsDrawnOnTheTabRow() {
@@ -265,6 +450,29 @@ private:
                 count += QColor(image.pixel(x, y)) == app::colours::kFocusFrame;
         }
         return count;
+    }
+
+    // Qt passes its events on only while an assistive technology listens, which it learns
+    // from the platform; headless, the test says so itself, as Qt's own tests do.
+    static QPlatformAccessibility* platformAccessibility() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void listenAsAScreenReader() {
+        platformAccessibility()->setActive(true);
+        QAccessible::installUpdateHandler(recordEvent);
+    }
+    static int eventsOf(QObject* object, QAccessible::Event type) {
+        return static_cast<int>(
+            std::count_if(g_events.cbegin(), g_events.cend(), [&](const Event& event) {
+                return event.object == object && event.type == type;
+            }));
+    }
+    static QVariant valueTold(QObject* object) {
+        for (const Event& event : std::as_const(g_events)) {
+            if (event.object == object && event.type == QAccessible::ValueChanged)
+                return event.value;
+        }
+        return {};
     }
 
     // A choice group takes the focus on its selected button.
