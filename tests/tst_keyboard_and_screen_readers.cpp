@@ -73,6 +73,7 @@ void recordEvent(QAccessibleEvent* event) {
 
 Q_DECLARE_METATYPE(Start)
 Q_DECLARE_METATYPE(Direction)
+Q_DECLARE_METATYPE(pages::PageBuilding)
 
 // A keyboard user and a screen-reader user on the window as the program builds it: each page
 // made when it is first shown.
@@ -81,11 +82,8 @@ class TestKeyboardAndScreenReaders : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
-    void init() {
-        m_ui.open(pages::PageBuilding::WhenFirstShown);
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
-    }
+    // As the program builds it.
+    void init() { reopen(pages::PageBuilding::WhenFirstShown); }
     void cleanup() {
         QAccessible::installUpdateHandler(nullptr);
         platformAccessibility()->setActive(false);
@@ -98,6 +96,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("page");
         QTest::addColumn<Start>("start");
         QTest::addColumn<Direction>("direction");
+        QTest::addColumn<pages::PageBuilding>("building");
         const QList<std::pair<QString, QStringList>> pages = {
             {"Server Info",
              {"edCodhost", "edAdmin", "edMail", "edIRC", "edSite", "edLocation", "edTeamspeak",
@@ -133,7 +132,10 @@ private Q_SLOTS:
                         QStringLiteral("%1, from the %2, %3")
                             .arg(caption, start == Start::TabRow ? "tab row" : "first control",
                                  direction == Direction::Forward ? "Tab" : "Shift+Tab");
-                    QTest::newRow(qPrintable(row)) << tab << page << start << direction;
+                    QTest::newRow(qPrintable(row))
+                        << tab << page << start << direction << pages::PageBuilding::WhenFirstShown;
+                    QTest::newRow(qPrintable(row + " (pages made at once)"))
+                        << tab << page << start << direction << pages::PageBuilding::AllAtOnce;
                 }
             }
         }
@@ -144,6 +146,9 @@ private Q_SLOTS:
         QFETCH(QStringList, page);
         QFETCH(Start, start);
         QFETCH(Direction, direction);
+        QFETCH(pages::PageBuilding, building);
+        if (building != pages::PageBuilding::WhenFirstShown)
+            reopen(building);
         // As a keyboard user reaches the page: along the tab row.
         QTabBar* tabRow = m_ui.tabs()->tabBar();
         tabRow->setFocus(Qt::TabFocusReason);
@@ -473,6 +478,13 @@ private:
                 return event.value;
         }
         return {};
+    }
+
+    void reopen(pages::PageBuilding building) {
+        m_ui.close();
+        m_ui.open(building);
+        QApplication::setActiveWindow(m_ui.window());
+        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
     }
 
     // A choice group takes the focus on its selected button.
