@@ -84,6 +84,19 @@ void drawBorder(QPainter* painter, const QRect& rect, const QColor& colour) {
     drawEdges(painter, rect, colour, Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge);
 }
 
+// The keyboard focus on a tab or a menu heading: the ring of a focused push button.
+void drawFocusRing(QPainter* painter, const QRect& rect) {
+    drawBorder(painter, rect, colours::kFocusFrame);
+    drawBorder(painter, rect.adjusted(1, 1, -1, -1), colours::kFocusFrame);
+}
+
+// A bare Alt gives the menu bar the keyboard and marks a heading as current, which Fusion
+// shows only once its menu is open.
+bool isMenuHeadingWithFocus(const QStyleOption* option, const QWidget* widget) {
+    return widget && widget->hasFocus() && (option->state & QStyle::State_Selected) &&
+           !(option->state & QStyle::State_Sunken);
+}
+
 // Buttons and group boxes have slightly rounded corners: 1.5 px along the middle of the line.
 constexpr qreal kCornerRadius = 1.5;
 
@@ -232,6 +245,11 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
             return;
         }
         break;
+    case CE_MenuBarItem:
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (isMenuHeadingWithFocus(option, widget))
+            drawFocusRing(painter, option->rect);
+        return;
     default:
         break;
     }
@@ -365,6 +383,8 @@ void AppStyle::drawTabLabel(const QStyleOption* option, QPainter* painter) const
     painter->setPen(option->state & State_Selected ? QColor(Qt::black) : colours::kText);
     painter->drawText(text, Qt::AlignCenter | Qt::TextHideMnemonic, tab->text);
     painter->restore();
+    if (option->state & State_HasFocus)
+        drawFocusRing(painter, option->rect.adjusted(1, 1, -(1 + kTabGap), -1));
 }
 
 QRect AppStyle::subElementRect(SubElement element, const QStyleOption* option,

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -90,23 +91,28 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
 
 void MainWindow::buildMenu() {
     menuBar()->setObjectName("MainMenu1");
-    QMenu* file = addMenu("File1", "File");
-    m_menuSave = addItem(file, "menuSave", "Save", MenuIcons::save(), [this] { save(); });
+    // Access keys: O is kept free in File for an "Open..." item.
+    QMenu* file = addMenu("File1", "&File");
+    m_menuSave = addItem(file, "menuSave", "&Save", MenuIcons::save(), [this] { save(); });
     m_menuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator()->setObjectName("N1");
-    addItem(file, "Exit1", "Exit", MenuIcons::exit(), [] { QCoreApplication::quit(); });
+    addItem(file, "Exit1", "E&xit", MenuIcons::exit(), [] { QCoreApplication::quit(); });
 
-    QMenu* help = addMenu("Help1", "Help");
-    addItem(help, "SupportForum1", "Support Forum", MenuIcons::forum(),
+    QMenu* help = addMenu("Help1", "&Help");
+    addItem(help, "SupportForum1", "Support &Forum", MenuIcons::forum(),
             [] { WebLinks::open(WebLinks::Page::SupportForum); });
-    addItem(help, "OnlineManual1", "Online Manual", QIcon(),
+    addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
             [] { WebLinks::open(WebLinks::Page::OnlineManual); });
 
-    QMenu* about = addMenu("About1", "About");
-    addItem(about, "Halvery1", "Halvery", MenuIcons::home(),
+    QMenu* about = addMenu("About1", "&About");
+    addItem(about, "Halvery1", "&Halvery", MenuIcons::home(),
             [] { WebLinks::open(WebLinks::Page::MakersHome); });
-    addItem(about, "AboutCoD2Tolvane1", "About CoD2 Tolvane", MenuIcons::about(),
+    addItem(about, "AboutCoD2Tolvane1", "&About CoD2 Tolvane", MenuIcons::about(),
             [] { showAbout(); });
+
+    // F10 opens the first menu, as on other desktop programs.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this, file] { menuBar()->setActiveAction(file->menuAction()); });
 }
 
 QMenu* MainWindow::addMenu(const QString& name, const QString& title) {
@@ -259,6 +265,13 @@ void MainWindow::btnFinishClick() {
         m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
     appendToEditor(cfg::CfgGenerator(sections).generate(headers));
     enterGenerated();
+    focusEditorAtStart();
+}
+
+// Reading and editing start at the script's first line.
+void MainWindow::focusEditorAtStart() {
+    m_editor->moveCursor(QTextCursor::Start);
+    m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::btnRecClick() {

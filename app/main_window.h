@@ -58,6 +58,8 @@ private:
 
     void btnFinishClick();
     void btnRecClick();
+    // The Editor takes the keyboard, its text cursor on the first line.
+    void focusEditorAtStart();
     void save();
     QString editorText() const;
     void appendToEditor(const cfg::CfgText& text);

@@ -6,8 +6,8 @@ TOLVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TOLVANE_BUILD="$TOLVANE_ROOT/build"
 
 # Debian packages that building and running need.
-TOLVANE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation
-    fonts-dejavu-core)
+TOLVANE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+    fonts-liberation fonts-dejavu-core)
 
 ensure_packages() {
     local missing=()

@@ -99,6 +99,8 @@ private Q_SLOTS:
 
     void sentenceShowsWhileTheMouseIsOnTheLine() {
         createWith({{"edCodhost", "a\"b"}});
+        // The text cursor starts on the marked first row; here the mouse alone points.
+        putCursorOn("set sv_pure");
         const QPoint onHostname = pointOn("set sv_hostname");
         const QPoint onPure = pointOn("set sv_pure");
 

@@ -12,18 +12,20 @@ ActionPanel::ActionPanel(const ActionBox& box, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     QWidget* holder = this;
-    if (!box.title.isEmpty()) {
-        auto* group = new QGroupBox(box.title, this);
-        outer->addWidget(group);
-        holder = group;
-    }
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
-    if (holder == this) {
+    if (box.title.isEmpty()) {
         grid->setContentsMargins(0, 0, 0, 0);
         outer->addLayout(grid);
     } else {
-        grid->setContentsMargins(8, 14, 8, 8);
+        auto* group = new QGroupBox(box.title, this);
+        outer->addWidget(group);
+        // Not straight on the box: screen readers would call every button by the box's title.
+        holder = new QWidget(group);
+        auto* inside = new QVBoxLayout(group);
+        inside->setContentsMargins(8, 14, 8, 8);
+        inside->addWidget(holder);
+        grid->setContentsMargins(0, 0, 0, 0);
         holder->setLayout(grid);
     }
     const int perRow = box.perRow > 0 ? box.perRow : static_cast<int>(box.buttons.size());

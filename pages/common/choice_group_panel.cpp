@@ -1,14 +1,36 @@
 #include <pages/common/choice_group_panel.h>
 #include <pages/common/hint.h>
 #include <pages/common/widget_look.h>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
 
 namespace pages {
+namespace {
+
+// Screen readers name the group as they enter it, as they would a group box; as a frame it
+// would pass for a window of its own.
+QAccessibleInterface* accessibleGroup(const QString& className, QObject* object) {
+    auto* panel = qobject_cast<ChoiceGroupPanel*>(object);
+    if (!panel || className != QLatin1String(ChoiceGroupPanel::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(panel, QAccessible::Grouping);
+}
+
+void exposeGroupsAsGroupings() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleGroup);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
 
 ChoiceGroupPanel::ChoiceGroupPanel(const cfg::ChoiceGroup& group, QWidget* parent)
     : QFrame(parent) {
+    exposeGroupsAsGroupings();
     setObjectName(group.name);
     setLook(this, Look::Choice);
     auto* layout = new QGridLayout(this);

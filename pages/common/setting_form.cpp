@@ -131,11 +131,13 @@ SettingForm::Entry SettingForm::addSetting(const cfg::Setting& setting) {
                    },
                },
                setting);
+    nameForScreenReaders(setting, entry.control, m_page.blocks.value(where.block).spokenName());
     if (label) {
         label->setBuddy(entry.control);
+        // Screen readers call a control by the label that names it, where it has one.
+        label->setAccessibleName(entry.control->accessibleName());
         m_labels.insert(entry.name, label);
     }
-    nameForScreenReaders(setting, entry.control, m_page.blocks.value(where.block).spokenName());
     place(where, label, entry.control);
     return entry;
 }

@@ -1,6 +1,7 @@
 #include <cfg/overloaded.h>
 #include <pages/common/action_panel.h>
 #include <pages/common/hint.h>
+#include <pages/common/screen_reader_events.h>
 #include <pages/common/setting_form.h>
 #include <pages/common/table_page.h>
 #include <pages/common/widget_look.h>
@@ -17,6 +18,24 @@ namespace {
 
 bool holdsText(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget);
+}
+
+// The boxes change away from the keyboard focus, where a screen reader would not hear of it.
+void setCheckedAndTell(QCheckBox* box, bool checked) {
+    if (box->isChecked() == checked)
+        return;
+    box->setChecked(checked);
+    tellValueChanged(box, checked);
+}
+
+// The last widget before `widget` in its window's focus chain that can take the focus.
+QWidget* focusablePredecessor(QWidget* widget) {
+    for (QWidget* before = widget->previousInFocusChain(); before != widget;
+         before = before->previousInFocusChain()) {
+        if (before->focusPolicy() != Qt::NoFocus)
+            return before;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -133,14 +152,16 @@ void TablePage::connectAction(QPushButton* button, const PageAction& action) {
                            field->setCursorPosition(0);
                            field->setCursorPosition(field->text().size());
                            field->insert(append.appliedTo(field->text()).mid(field->text().size()));
+                           tellValueChanged(field, field->text());
                        });
                    },
                    [&](const SetAllChecks& set) {
                        connect(button, &QPushButton::clicked, this, [this, set] {
                            for (const cfg::Setting& setting : m_definition.table) {
                                if (const auto* check = std::get_if<cfg::CheckSetting>(&setting))
-                                   static_cast<QCheckBox*>(m_controls.value(check->name))
-                                       ->setChecked(set.checked);
+                                   setCheckedAndTell(
+                                       static_cast<QCheckBox*>(m_controls.value(check->name)),
+                                       set.checked);
                            }
                        });
                    },
@@ -148,8 +169,13 @@ void TablePage::connectAction(QPushButton* button, const PageAction& action) {
                action.effect);
 }
 
+// A widget made after the window joins its focus chain at the end, after the footer; the page's
+// controls are moved to where the page stands, so that Tab runs from the tab row through the
+// page to the footer whenever the page was made.
 void TablePage::chainFocus() {
     QList<QWidget*> chain = m_form ? m_form->focusChain() : QList<QWidget*>();
+    if (QWidget* before = focusablePredecessor(this))
+        chain.prepend(before);
     for (QPushButton* button : std::as_const(m_actionButtons))
         chain.append(button);
     if (m_gate)

@@ -1,6 +1,7 @@
 #include <limits>
 #include <pages/common/hint.h>
 #include <pages/common/line_break_folder.h>
+#include <pages/common/list_steps_from_text.h>
 #include <pages/common/text_setting_field.h>
 #include <QComboBox>
 #include <QCompleter>
@@ -58,6 +59,7 @@ QWidget* createList(const cfg::TextSetting& setting, QWidget* parent) {
     keepOnOneLineAndWhole(list->lineEdit(), setting.caption);
     list->setCurrentIndex(-1);
     list->setEditText(setting.initial);
+    ListStepsFromText::install(list);
     // Inline completion keeps the case the user typed ("germ" shows "germany"); leaving the
     // box takes the entry's own spelling, as Return does.
     QObject::connect(list->lineEdit(), &QLineEdit::editingFinished, list, [list] {
