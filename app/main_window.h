@@ -50,9 +50,10 @@ public:
 
     // Puts the script of `path` into the Editor and enters `Generated`, as File > "Open..."
     // and a dropped file do; first asks about work that is not saved. A file that cannot be
-    // opened is refused with a message, and the window stays as it was. It may be called right
-    // after show(), before the event loop runs; from a zero timer the window paints first.
-    // Returns whether the file was opened.
+    // opened is refused with a message, and the window stays as it was. Returns whether the
+    // file was opened. It may be called right after show(), before the event loop runs; queued
+    // from there (QTimer::singleShot(0, ...)), the file is read once the loop has started, and
+    // the window can show before a large file is laid out.
     bool openFile(const QString& path);
 
     SaveDialog& saveDialog() { return m_saveDialog; }

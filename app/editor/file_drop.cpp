@@ -43,7 +43,9 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     const QStringList paths = localFiles(drop->mimeData());
     if (paths.isEmpty())
         return false;
-    drop->setDropAction(Qt::CopyAction);
+    // The file is only read: a source that offers to have it moved keeps it all the same.
+    if (drop->possibleActions() & Qt::CopyAction)
+        drop->setDropAction(Qt::CopyAction);
     drop->accept();
     if (type == QEvent::Drop)
         QMetaObject::invokeMethod(
