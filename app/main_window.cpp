@@ -297,6 +297,10 @@ void MainWindow::btnFinishClick() {
 void MainWindow::btnRecClick() {
     if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)
         return;
+    dropScript();
+}
+
+void MainWindow::dropScript() {
     m_editor->clear();
     m_unsavedWork->scriptDropped();
     enterEditing();
@@ -410,11 +414,19 @@ QString MainWindow::whatWouldBeLost(Leaving leaving) const {
                           "script and saves it.");
 }
 
-// While the settings pages are open there is no script yet: it is created first.
+// While the settings pages are open there is no script yet: it is created first, and taken
+// away again when the save does not happen, so that a cancelled command leaves the window as
+// it was.
 bool MainWindow::saveForQuestion() {
-    if (m_state == State::Editing)
-        btnFinishClick();
-    return save();
+    if (m_state == State::Generated)
+        return save();
+    const int page = m_tabs->currentIndex();
+    btnFinishClick();
+    if (save())
+        return true;
+    dropScript();
+    m_tabs->setCurrentIndex(page);
+    return false;
 }
 
 void MainWindow::showCommandMessage(const QString& message) {

@@ -81,6 +81,8 @@ private:
 
     void btnFinishClick();
     void btnRecClick();
+    // Empties the Editor and opens the settings pages again.
+    void dropScript();
     bool save();
     void openFromDialog();
     void openDropped(const QStringList& paths);

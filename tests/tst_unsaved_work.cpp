@@ -170,8 +170,13 @@ private Q_SLOTS:
         } else {
             QVERIFY(!QFile::exists(saved));
         }
-        if (!goesOn && isGenerated(setup))
-            QCOMPARE(m_ui.editor()->toPlainText(), text);
+        if (goesOn)
+            return;
+        // A cancelled command leaves the window as it was, created script and page included.
+        QCOMPARE(m_ui.editor()->toPlainText(), text);
+        QCOMPARE(m_ui.visibleTabs().size(), isGenerated(setup) ? 1 : 7);
+        if (!isGenerated(setup))
+            QCOMPARE(m_ui.tabs()->currentIndex(), kLatePage);
     }
 
     // Saving over the very file that is being opened: the file opens with what was saved.
@@ -275,7 +280,6 @@ private:
         auto* field = m_ui.tabs()->currentWidget()->findChild<QLineEdit*>();
         const QString was = field->text();
         field->setText(value);
-        m_ui.tabs()->setCurrentIndex(0);
         return was;
     }
 
