@@ -379,12 +379,7 @@ void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
 MainWindow::Settled MainWindow::settleUnsavedWork(Leaving leaving) {
     if (!workAtRisk(leaving))
         return Settled::NothingAtRisk;
-    const QString question = leaving == Leaving::Close  ? QStringLiteral("Save before closing?")
-                             : leaving == Leaving::Open ? QStringLiteral("Save before opening "
-                                                                         "another file?")
-                                                        : QStringLiteral("Save before recreating "
-                                                                         "the script?");
-    switch (m_saveQuestion.ask(question, whatWouldBeLost(leaving))) {
+    switch (m_saveQuestion.ask(questionBefore(leaving), whatWouldBeLost(leaving))) {
     case SaveQuestion::Answer::Save:
         return saveForQuestion() ? Settled::Saved : Settled::Cancelled;
     case SaveQuestion::Answer::Discard:
@@ -402,6 +397,18 @@ bool MainWindow::workAtRisk(Leaving leaving) const {
     if (leaving == Leaving::Recreate)
         return generated && m_unsavedWork->textEdited();
     return (generated && m_unsavedWork->textUnsaved()) || m_unsavedWork->settingsUnsaved();
+}
+
+QString MainWindow::questionBefore(Leaving leaving) {
+    switch (leaving) {
+    case Leaving::Close:
+        return QStringLiteral("Save before closing?");
+    case Leaving::Open:
+        return QStringLiteral("Save before opening another file?");
+    case Leaving::Recreate:
+        return QStringLiteral("Save before recreating the script?");
+    }
+    return {};
 }
 
 QString MainWindow::whatWouldBeLost(Leaving leaving) const {

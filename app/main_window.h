@@ -90,6 +90,7 @@ private:
     QString lastFolder() const;
     Settled settleUnsavedWork(Leaving leaving);
     bool workAtRisk(Leaving leaving) const;
+    static QString questionBefore(Leaving leaving);
     QString whatWouldBeLost(Leaving leaving) const;
     bool saveForQuestion();
     // A command's word in the status bar.
