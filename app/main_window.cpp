@@ -1,12 +1,15 @@
 #include <app/about_window.h>
 #include <app/banner.h>
+#include <app/editor/file_drop.h>
+#include <app/editor/paste_guarded_editor.h>
+#include <app/editor/unsaved_work.h>
 #include <app/editor_check.h>
 #include <app/main_window.h>
 #include <app/menu_icons.h>
-#include <app/paste_guarded_editor.h>
 #include <app/web_links.h>
-#include <cfg/cfg_file.h>
 #include <cfg/cfg_generator.h>
+#include <cfg/file/cfg_file.h>
+#include <cfg/file/cfg_file_reader.h>
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/settings_page.h>
@@ -14,6 +17,9 @@
 #include <pages/settings_pages.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +61,11 @@ QPushButton* footerButton(const QString& name, const QString& caption, const QSt
     return button;
 }
 
+QString counted(qsizetype count, const QString& one, const QString& many) {
+    return count == 1 ? QStringLiteral("1 %1").arg(one)
+                      : QStringLiteral("%L1 %2").arg(count).arg(many);
+}
+
 } // namespace
 
 MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
@@ -83,20 +94,29 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
     attachEditorCheck(m_editor, statusBar());
+    m_unsavedWork = std::make_unique<UnsavedWork>(*this, *m_editor->document());
+    connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     // The window keeps the size of its contents: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     enterEditing();
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::buildMenu() {
     menuBar()->setObjectName("MainMenu1");
-    // Access keys: O is kept free in File for an "Open..." item.
     QMenu* file = addMenu("File1", "&File");
+    QAction* open =
+        addItem(file, "menuOpen", "&Open...", MenuIcons::open(), [this] { openFromDialog(); });
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_menuSave = addItem(file, "menuSave", "&Save", MenuIcons::save(), [this] { save(); });
     m_menuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator()->setObjectName("N1");
-    addItem(file, "Exit1", "E&xit", MenuIcons::exit(), [] { QCoreApplication::quit(); });
+    addItem(file, "Exit1", "E&xit", MenuIcons::exit(), [this] {
+        if (close())
+            QCoreApplication::quit();
+    });
 
     QMenu* help = addMenu("Help1", "&Help");
     addItem(help, "SupportForum1", "Support &Forum", MenuIcons::forum(),
@@ -180,6 +200,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Closing asks first about work that is not saved. A window already closed is not asked
+// again, as when quitting closes the windows that are left.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (isVisible() && settleUnsavedWork(Leaving::Close) == Settled::Cancelled) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::buildFooter(QWidget* central) {
     const int top = kTabsGeometry.bottom() + 1;
     auto* maker = new QLabel("Halvery", central);
@@ -227,6 +257,7 @@ void MainWindow::enterGenerated() {
 // disabled one. A button is disabled before it is hidden, so that the keyboard focus never
 // rests on a hidden one.
 void MainWindow::setState(State state) {
+    m_state = state;
     const bool generated = state == State::Generated;
     const int editorTab = m_tabs->indexOf(m_editorPage);
     setTabOpen(editorTab, generated);
@@ -264,6 +295,7 @@ void MainWindow::btnFinishClick() {
     const auto headers =
         m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
     appendToEditor(cfg::CfgGenerator(sections).generate(headers));
+    m_unsavedWork->scriptCreated();
     enterGenerated();
     focusEditorAtStart();
 }
@@ -275,20 +307,150 @@ void MainWindow::focusEditorAtStart() {
 }
 
 void MainWindow::btnRecClick() {
+    if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)
+        return;
+    dropScript();
+}
+
+void MainWindow::dropScript() {
     m_editor->clear();
+    m_unsavedWork->scriptDropped();
     enterEditing();
 }
 
-void MainWindow::save() {
+bool MainWindow::save() {
     const QString path = m_saveDialog.choosePath();
     if (path.isEmpty())
-        return;
+        return false;
     const cfg::CfgFile::Result result = cfg::CfgFile::save(path, editorText());
     if (!result.saved) {
         QMessageBox::critical(this, QApplication::applicationName(), result.error);
-        return;
+        return false;
     }
     m_saveDialog.remember(path);
+    m_unsavedWork->settled();
+    showCommandMessage(QStringLiteral("Saved %1: %2, %3.")
+                           .arg(QFileInfo(path).fileName(),
+                                counted(result.lineCount, "line", "lines"),
+                                counted(result.byteCount, "byte", "bytes")));
+    return true;
+}
+
+void MainWindow::openFromDialog() {
+    const QString path = m_openDialog.choosePath(lastFolder());
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+// The folder of the file last opened or saved, which the save dialog offers next.
+QString MainWindow::lastFolder() const {
+    const QString last = m_saveDialog.offeredPath();
+    return last.isEmpty() ? QDir::currentPath() : QFileInfo(last).absolutePath();
+}
+
+void MainWindow::openDropped(const QStringList& paths) {
+    if (paths.size() == 1) {
+        openFile(paths.first());
+        return;
+    }
+    showCommandMessage(
+        QStringLiteral("Drop one file at a time: none of the %L1 files dropped was opened.")
+            .arg(paths.size()));
+}
+
+// The file is read before anything is asked, so that one that cannot be opened costs nothing.
+bool MainWindow::openFile(const QString& path) {
+    cfg::CfgReading reading = cfg::CfgFileReader::read(path);
+    if (reading.cfg) {
+        const Settled settled = settleUnsavedWork(Leaving::Open);
+        if (settled == Settled::Cancelled)
+            return false;
+        // The save may have written this very file.
+        if (settled == Settled::Saved)
+            reading = cfg::CfgFileReader::read(path);
+    }
+    if (!reading.cfg) {
+        QMessageBox::critical(this, QApplication::applicationName(), reading.reason);
+        return false;
+    }
+    showOpened(path, *reading.cfg);
+    return true;
+}
+
+void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
+    setEditorText(opened.text);
+    // The settings pages are to take the opened script's values here, before the settings are
+    // counted as saved; until then they keep their own.
+    m_unsavedWork->settled();
+    const QFileInfo file(path);
+    m_saveDialog.remember(file.absoluteFilePath());
+    enterGenerated();
+    focusEditorAtStart();
+    showCommandMessage(QStringLiteral("Opened %1: %2").arg(file.fileName(), opened.summary()));
+}
+
+MainWindow::Settled MainWindow::settleUnsavedWork(Leaving leaving) {
+    if (!workAtRisk(leaving))
+        return Settled::NothingAtRisk;
+    switch (m_saveQuestion.ask(questionBefore(leaving), whatWouldBeLost(leaving))) {
+    case SaveQuestion::Answer::Save:
+        return saveForQuestion() ? Settled::Saved : Settled::Cancelled;
+    case SaveQuestion::Answer::Discard:
+        return Settled::Discarded;
+    case SaveQuestion::Answer::Cancel:
+        break;
+    }
+    return Settled::Cancelled;
+}
+
+// "Recreate!" leaves the settings, and a script just created that they still hold; only the
+// user's edits would be lost.
+bool MainWindow::workAtRisk(Leaving leaving) const {
+    const bool generated = m_state == State::Generated;
+    if (leaving == Leaving::Recreate)
+        return generated && m_unsavedWork->textEdited();
+    return (generated && m_unsavedWork->textUnsaved()) || m_unsavedWork->settingsUnsaved();
+}
+
+QString MainWindow::questionBefore(Leaving leaving) {
+    switch (leaving) {
+    case Leaving::Close:
+        return QStringLiteral("Save before closing?");
+    case Leaving::Open:
+        return QStringLiteral("Save before opening another file?");
+    case Leaving::Recreate:
+        return QStringLiteral("Save before recreating the script?");
+    }
+    return {};
+}
+
+QString MainWindow::whatWouldBeLost(Leaving leaving) const {
+    if (leaving == Leaving::Recreate)
+        return QStringLiteral("Your edits to the script in the Editor are not saved, and "
+                              "\"Recreate!\" throws them away.");
+    if (m_state == State::Generated && m_unsavedWork->textUnsaved())
+        return QStringLiteral("The script in the Editor is not saved.");
+    return QStringLiteral("The settings have changed and are not saved. Save creates their "
+                          "script and saves it.");
+}
+
+// While the settings pages are open there is no script yet: it is created first, and taken
+// away again when the save does not happen, so that a cancelled command leaves the window as
+// it was.
+bool MainWindow::saveForQuestion() {
+    if (m_state == State::Generated)
+        return save();
+    const int page = m_tabs->currentIndex();
+    btnFinishClick();
+    if (save())
+        return true;
+    dropScript();
+    m_tabs->setCurrentIndex(page);
+    return false;
+}
+
+void MainWindow::showCommandMessage(const QString& message) {
+    statusBar()->showMessage(message);
 }
 
 // The text as typed: toPlainText() would turn no-break spaces into plain ones.
@@ -313,6 +475,12 @@ void MainWindow::appendToEditor(const cfg::CfgText& text) {
     cursor.insertText(insertion);
     // The generated script is where editing starts; undo should not take it away again.
     document->clearUndoRedoStacks();
+}
+
+// The opened script is where editing starts, as a created one is.
+void MainWindow::setEditorText(const QString& text) {
+    m_editor->setPlainText(text);
+    m_editor->document()->clearUndoRedoStacks();
 }
 
 } // namespace app

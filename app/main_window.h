@@ -1,7 +1,10 @@
 #pragma once
 
+#include <app/editor/open_dialog.h>
+#include <app/editor/save_question.h>
 #include <app/save_dialog.h>
 #include <functional>
+#include <memory>
 #include <pages/settings_pages.h>
 #include <QList>
 #include <QMainWindow>
@@ -16,12 +19,15 @@ class QTabWidget;
 
 namespace cfg {
 class CfgText;
-}
+struct OpenedCfg;
+} // namespace cfg
 namespace pages {
 class SettingsPage;
 }
 
 namespace app {
+
+class UnsavedWork;
 
 // The one main window: the settings pages, the Editor page, the footer buttons and the two
 // workflow states between which they move.
@@ -35,16 +41,28 @@ public:
     // all made at once, for callers that reach controls by name before showing their page.
     explicit MainWindow(pages::PageBuilding building = pages::PageBuilding::AllAtOnce,
                         QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The settings pages are open and "Create!" writes the script.
     void enterEditing();
     // Only the Editor page is open, with the script to edit and save.
     void enterGenerated();
 
+    // Puts the script of `path` into the Editor and enters `Generated`, as File > "Open..."
+    // and a dropped file do; first asks about work that is not saved. A file that cannot be
+    // opened is refused with a message, and the window stays as it was. Returns whether the
+    // file was opened. It may be called right after show(), before the event loop runs; queued
+    // from there (QTimer::singleShot(0, ...)), the file is read once the loop has started, and
+    // the window can show before a large file is laid out.
+    bool openFile(const QString& path);
+
     SaveDialog& saveDialog() { return m_saveDialog; }
+    OpenDialog& openDialog() { return m_openDialog; }
+    SaveQuestion& saveQuestion() { return m_saveQuestion; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
@@ -56,13 +74,32 @@ private:
     QWidget* buildEditorPage();
     void buildFooter(QWidget* central);
 
+    // The commands that would lose the Editor's text or the settings.
+    enum class Leaving { Close, Open, Recreate };
+    // What became of the work that such a command would lose.
+    enum class Settled { NothingAtRisk, Saved, Discarded, Cancelled };
+
     void btnFinishClick();
     void btnRecClick();
     // The Editor takes the keyboard, its text cursor on the first line.
     void focusEditorAtStart();
-    void save();
+    // Empties the Editor and opens the settings pages again.
+    void dropScript();
+    bool save();
+    void openFromDialog();
+    void openDropped(const QStringList& paths);
+    void showOpened(const QString& path, const cfg::OpenedCfg& opened);
+    QString lastFolder() const;
+    Settled settleUnsavedWork(Leaving leaving);
+    bool workAtRisk(Leaving leaving) const;
+    static QString questionBefore(Leaving leaving);
+    QString whatWouldBeLost(Leaving leaving) const;
+    bool saveForQuestion();
+    // A command's word in the status bar.
+    void showCommandMessage(const QString& message);
     QString editorText() const;
     void appendToEditor(const cfg::CfgText& text);
+    void setEditorText(const QString& text);
     void setState(State state);
     void setTabOpen(int index, bool open);
     static void setShownAndEnabled(QWidget* widget, bool on);
@@ -77,6 +114,10 @@ private:
     QPushButton* m_btnRec = nullptr;
     QAction* m_menuSave = nullptr;
     SaveDialog m_saveDialog{this};
+    OpenDialog m_openDialog{this};
+    SaveQuestion m_saveQuestion{this};
+    std::unique_ptr<UnsavedWork> m_unsavedWork;
+    State m_state = State::Editing;
 };
 
 } // namespace app

@@ -39,6 +39,24 @@ void drawFloppy(QPainter& p) {
     p.drawRect(QRectF(0.24, 0.56, 0.52, 0.3));
 }
 
+// An open folder, its front leaf tipped forward.
+void drawFolder(QPainter& p) {
+    p.setPen(outline(QColor(0x8A, 0x6A, 0x1E)));
+    p.setBrush(QColor(0xE8, 0xB8, 0x4A));
+    QPainterPath back;
+    back.moveTo(0.08, 0.86);
+    back.lineTo(0.08, 0.18);
+    back.lineTo(0.36, 0.18);
+    back.lineTo(0.44, 0.28);
+    back.lineTo(0.8, 0.28);
+    back.lineTo(0.8, 0.42);
+    p.drawPath(back);
+    p.setBrush(QColor(0xF6, 0xD2, 0x72));
+    const QPolygonF front{QPointF(0.08, 0.86), QPointF(0.24, 0.42), QPointF(0.94, 0.42),
+                          QPointF(0.78, 0.86)};
+    p.drawPolygon(front);
+}
+
 void drawExit(QPainter& p) {
     p.setPen(outline(QColor(0x6B, 0x45, 0x1E)));
     p.setBrush(QColor(0xC8, 0x8A, 0x4A));
@@ -95,6 +113,10 @@ void drawAbout(QPainter& p) {
 }
 
 } // namespace
+
+QIcon MenuIcons::open() {
+    return painted(drawFolder);
+}
 
 QIcon MenuIcons::save() {
     return painted(drawFloppy);

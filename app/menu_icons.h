@@ -7,6 +7,7 @@ namespace app {
 // The small pictures of the menu items, painted at whatever size and pixel ratio the menu
 // asks for, so that they stay crisp on any screen.
 struct MenuIcons {
+    static QIcon open();
     static QIcon save();
     static QIcon exit();
     static QIcon forum();

@@ -1,6 +1,6 @@
 #include <app/save_dialog.h>
 #include <app/toolkit_settings.h>
-#include <cfg/default_extension.h>
+#include <cfg/file/default_extension.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@ class QWidget;
 namespace app {
 
 // The one save dialog of the main window, made at the first save and reused for every later
-// one. It offers the path of the last completed save, and no name before the first.
+// one. It offers the path of the last completed save or open, and no name before the first.
 class SaveDialog {
 public:
     explicit SaveDialog(QWidget* parent);
@@ -21,7 +21,8 @@ public:
     // The path to save to, with the default extension applied; empty when the user cancels or
     // gives a name that cannot be used, of which the user has been told.
     QString choosePath();
-    // Called once a save has completed: the path is offered next time.
+    // Called once a save has completed, or a file has been opened: the path is offered next
+    // time.
     void remember(const QString& path);
     QString offeredPath() const { return m_lastSaved; }
 

@@ -2,8 +2,8 @@
 // keystroke after it (painting included). Not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_long_paste
 #include <algorithm>
+#include <app/editor/paste_guarded_editor.h>
 #include <app/main_window.h>
-#include <app/paste_guarded_editor.h>
 #include <app/startup.h>
 #include <functional>
 #include <QApplication>

@@ -40,4 +40,14 @@ QByteArray Windows1252::encode(QStringView text) {
     return bytes;
 }
 
+QString Windows1252::decode(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
 } // namespace cfg

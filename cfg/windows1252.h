@@ -15,6 +15,9 @@ struct Windows1252 {
     static qsizetype firstUnencodable(QStringView text);
     // Only for text without unencodable characters.
     static QByteArray encode(QStringView text);
+    // Every byte has a character, the five that the set leaves undefined included, so that
+    // encoding the text again gives back the same bytes.
+    static QString decode(QByteArrayView bytes);
 };
 
 } // namespace cfg

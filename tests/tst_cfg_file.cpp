@@ -1,7 +1,7 @@
-#include <cfg/cfg_file.h>
-#include <cfg/default_extension.h>
-#include <cfg/file_handle.h>
-#include <cfg/in_place_write.h>
+#include <cfg/file/cfg_file.h>
+#include <cfg/file/default_extension.h>
+#include <cfg/file/file_handle.h>
+#include <cfg/file/in_place_write.h>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>

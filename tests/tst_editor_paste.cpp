@@ -1,4 +1,4 @@
-#include <app/paste_guarded_editor.h>
+#include <app/editor/paste_guarded_editor.h>
 #include <app/startup.h>
 #include <QApplication>
 #include <QClipboard>

@@ -29,7 +29,7 @@ private Q_SLOTS:
     void picturesAreDrawnForDevicePixels_data() {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<qreal>("pixelRatio");
-        for (const char* item : {"menuSave", "Exit1", "SupportForum1", "Halvery1",
+        for (const char* item : {"menuOpen", "menuSave", "Exit1", "SupportForum1", "Halvery1",
                                  "AboutCoD2Tolvane1", "window icon"}) {
             QTest::addRow("%s, twice the density", item) << item << 2.0;
         }

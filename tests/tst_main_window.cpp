@@ -299,6 +299,7 @@ private:
             QVERIFY2(button->isEnabled() == available, name);
         }
         QCOMPARE(m_ui.action("menuSave")->isEnabled(), generated);
+        QVERIFY(m_ui.action("menuOpen")->isEnabled());
         auto* slashes = m_ui.find<QCheckBox>("chkSlashes");
         QVERIFY(!slashes->isHidden() && slashes->isEnabled());
         if (!generated)

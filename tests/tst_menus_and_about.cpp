@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <tests/window_fixture.h>
 
@@ -53,7 +54,7 @@ private Q_SLOTS:
                 names << item->objectName() + (item->icon().isNull() ? "" : "*");
             return names;
         };
-        QCOMPARE(items("File1"), (QStringList{"menuSave*", "N1", "Exit1*"}));
+        QCOMPARE(items("File1"), (QStringList{"menuOpen*", "menuSave*", "N1", "Exit1*"}));
         QCOMPARE(items("Help1"), (QStringList{"SupportForum1*", "OnlineManual1"}));
         QCOMPARE(items("About1"), (QStringList{"Halvery1*", "AboutCoD2Tolvane1*"}));
         QCOMPARE(m_ui.action("menuSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -162,8 +163,12 @@ private Q_SLOTS:
         QVERIFY(checked);
     }
 
+    // With the script saved nothing would be lost, so nothing asks.
     void exitInGeneratedQuitsWithoutAQuestion() {
         m_ui.click("btnFinish");
+        const QTemporaryDir dir;
+        m_ui.window()->saveDialog().setNextFileName(dir.filePath("server.cfg"));
+        m_ui.click("btnSave");
         bool asked = false;
         QTimer::singleShot(0, [&] { m_ui.action("Exit1")->trigger(); });
         QTimer::singleShot(0, [&] { asked = QApplication::activeModalWidget() != nullptr; });
@@ -174,7 +179,6 @@ private Q_SLOTS:
     }
 
     void closingTheMainWindowQuits() {
-        m_ui.click("btnFinish");
         QTimer::singleShot(0, [&] { m_ui.window()->close(); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);

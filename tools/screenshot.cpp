@@ -1,5 +1,6 @@
 // Takes the picture of the main window that the README shows, as the window system has it on
-// screen. Run by scripts/screenshot.sh under a virtual X display: tolvane_screenshot OUT.png
+// screen, with a script opened when one is named. Run by scripts/screenshot.sh under a virtual
+// X display: tolvane_screenshot OUT.png [SCRIPT.cfg]
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <cstdio>
@@ -17,14 +18,16 @@ constexpr int kSettleMilliseconds = 1500;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tolvane_screenshot OUT.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tolvane_screenshot OUT.png [SCRIPT.cfg]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
     app::initApplication(application);
     app::MainWindow window;
     window.show();
+    if (argc == 3 && !window.openFile(QString::fromLocal8Bit(argv[2])))
+        return 1;
     int status = 1;
     QTimer::singleShot(kSettleMilliseconds, [&] {
         const QPixmap shot = window.screen()->grabWindow(window.winId());

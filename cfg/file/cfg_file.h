@@ -13,6 +13,9 @@ public:
     struct Result {
         bool saved = false;
         QString error; // for the user: names the file and what went wrong
+        // What the saved file holds.
+        qsizetype lineCount = 0;
+        qsizetype byteCount = 0;
     };
 
     // `text` separates its lines with LF. Nothing is written unless every character can be;

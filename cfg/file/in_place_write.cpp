@@ -1,5 +1,5 @@
-#include <cfg/file_handle.h>
-#include <cfg/in_place_write.h>
+#include <cfg/file/file_handle.h>
+#include <cfg/file/in_place_write.h>
 #include <optional>
 
 namespace cfg {

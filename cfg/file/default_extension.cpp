@@ -1,4 +1,4 @@
-#include <cfg/default_extension.h>
+#include <cfg/file/default_extension.h>
 #include <QFileInfo>
 
 namespace cfg {

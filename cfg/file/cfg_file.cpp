@@ -1,6 +1,6 @@
-#include <cfg/cfg_file.h>
-#include <cfg/file_handle.h>
-#include <cfg/in_place_write.h>
+#include <cfg/file/cfg_file.h>
+#include <cfg/file/file_handle.h>
+#include <cfg/file/in_place_write.h>
 #include <cfg/windows1252.h>
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,11 @@ QString describeCharacter(QStringView text, qsizetype index) {
 
 qsizetype lineOf(QStringView text, qsizetype index) {
     return text.left(index).count(u'\n') + 1;
+}
+
+// A last line without a line end counts as well.
+qsizetype lineCountOf(QStringView text) {
+    return text.count(u'\n') + (text.isEmpty() || text.endsWith(u'\n') ? 0 : 1);
 }
 
 QString shown(const QString& path) {
@@ -86,7 +91,12 @@ CfgFile::Result CfgFile::save(const QString& path, const QString& text) {
     const std::optional<QByteArray> bytes = bytesOf(text, &problem);
     if (!bytes)
         return {false, QStringLiteral("Cannot save \"%1\".\n\n%2").arg(shown(path), problem)};
-    return writeReplacing(path, *bytes);
+    Result result = writeReplacing(path, *bytes);
+    if (result.saved) {
+        result.lineCount = lineCountOf(text);
+        result.byteCount = bytes->size();
+    }
+    return result;
 }
 
 CfgFile::Result CfgFile::writeReplacing(const QString& path, const QByteArray& bytes) {

@@ -1,5 +1,5 @@
 #include <cerrno>
-#include <cfg/file_handle.h>
+#include <cfg/file/file_handle.h>
 #include <fcntl.h>
 #include <QtGlobal>
 #include <unistd.h>

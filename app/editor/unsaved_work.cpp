@@ -1,0 +1,38 @@
+#include <app/editor/settings_state.h>
+#include <app/editor/unsaved_work.h>
+#include <QTextDocument>
+
+namespace app {
+
+// The document's own flag follows the edits, and an undo back to the saved text clears it.
+void UnsavedWork::scriptCreated() {
+    m_createdUnsaved = true;
+    m_editor.setModified(false);
+}
+
+void UnsavedWork::settled() {
+    m_createdUnsaved = false;
+    m_editor.setModified(false);
+    m_savedSettings = SettingsState::of(m_window);
+}
+
+void UnsavedWork::scriptDropped() {
+    m_createdUnsaved = false;
+    m_editor.setModified(false);
+}
+
+bool UnsavedWork::textUnsaved() const {
+    return m_createdUnsaved || textEdited();
+}
+
+bool UnsavedWork::textEdited() const {
+    return m_editor.isModified();
+}
+
+// Read only when asked: nothing of it is made while the window starts.
+bool UnsavedWork::settingsUnsaved() const {
+    const QStringList now = SettingsState::of(m_window);
+    return m_savedSettings ? now != *m_savedSettings : now != SettingsState::initial();
+}
+
+} // namespace app

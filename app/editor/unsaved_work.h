@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <QStringList>
+
+class QTextDocument;
+class QWidget;
+
+namespace app {
+
+// What would be lost if the window closed now. The Editor's text is unsaved when it was created,
+// or edited, and not saved since; an opened file's text is saved until it is edited. The
+// settings are unsaved when they differ from what they were at start-up, at the last open or
+// at the last save.
+class UnsavedWork {
+public:
+    // `window` holds the settings pages; `editor` is the Editor's text.
+    UnsavedWork(const QWidget& window, QTextDocument& editor)
+        : m_window(window)
+        , m_editor(editor) {}
+
+    // "Create!" has just put a new script into the Editor.
+    void scriptCreated();
+    // The Editor's text and the settings are as a file now holds them: just opened or saved.
+    void settled();
+    // The Editor is empty again.
+    void scriptDropped();
+
+    bool textUnsaved() const;
+    // Changed by the user since it was created, opened or saved.
+    bool textEdited() const;
+    bool settingsUnsaved() const;
+
+private:
+    const QWidget& m_window;
+    QTextDocument& m_editor;
+    bool m_createdUnsaved = false;
+    // None until the first open or save: the settings are compared with how they start.
+    std::optional<QStringList> m_savedSettings;
+};
+
+} // namespace app
