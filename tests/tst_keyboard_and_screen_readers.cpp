@@ -285,7 +285,7 @@ private Q_SLOTS:
     void menuItemsHaveAccessKeys_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("File") << "File1" << QStringList{"Alt+S", "Alt+X"};
+        QTest::newRow("File") << "File1" << QStringList{"Alt+O", "Alt+S", "Alt+X"};
         QTest::newRow("Help") << "Help1" << QStringList{"Alt+F", "Alt+M"};
         QTest::newRow("About") << "About1" << QStringList{"Alt+H", "Alt+A"};
     }
