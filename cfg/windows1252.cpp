@@ -40,4 +40,14 @@ QByteArray Windows1252::encode(QStringView text) {
     return bytes;
 }
 
+QString Windows1252::decode(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte >= 0x80 && byte < 0xA0 ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
 } // namespace cfg

@@ -15,6 +15,8 @@ struct Windows1252 {
     static qsizetype firstUnencodable(QStringView text);
     // Only for text without unencodable characters.
     static QByteArray encode(QStringView text);
+    // The character of each byte; the five bytes without one stand for themselves.
+    static QString decode(QByteArrayView bytes);
 };
 
 } // namespace cfg
