@@ -1,9 +1,10 @@
 #include <app/about_window.h>
 #include <app/banner.h>
-#include <app/editor_check.h>
+#include <app/editor/editor_check.h>
 #include <app/main_window.h>
 #include <app/menu_icons.h>
 #include <app/paste_guarded_editor.h>
+#include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
 #include <cfg/cfg_file.h>
 #include <cfg/cfg_generator.h>
@@ -81,7 +82,8 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
-    attachEditorCheck(m_editor, statusBar());
+    m_statusBarArbiter = new StatusBarArbiter(this);
+    attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
     // The window keeps the size of its contents: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -23,6 +23,8 @@ class SettingsPage;
 
 namespace app {
 
+class StatusBarArbiter;
+
 // The one main window: the settings pages, the Editor page, the footer buttons and the two
 // workflow states between which they move.
 class MainWindow : public QMainWindow {
@@ -42,6 +44,8 @@ public:
     void enterGenerated();
 
     SaveDialog& saveDialog() { return m_saveDialog; }
+    // What the status bar says; commands post their messages through it.
+    StatusBarArbiter* statusBarArbiter() const { return m_statusBarArbiter; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +79,7 @@ private:
     QPushButton* m_btnRec = nullptr;
     QAction* m_menuSave = nullptr;
     SaveDialog m_saveDialog{this};
+    StatusBarArbiter* m_statusBarArbiter = nullptr;
 };
 
 } // namespace app

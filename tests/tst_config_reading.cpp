@@ -165,13 +165,13 @@ private Q_SLOTS:
         row("fact 30: bare name of a cvar", "sv_hostname \"Bare Host\"\n");
         row("fact 31: bare name of a cvar not made yet", "scr_sd_timelimit 5\n",
             {warning(0, "scr_sd_timelimit",
-                     "The game ignores this line: \"scr_sd_timelimit\" is neither a command nor a "
-                     "cvar it has, and only set makes a new cvar.",
+                     "The game ignores \"scr_sd_timelimit\": it is neither a command nor a cvar it "
+                     "has, and only set makes a new cvar.",
                      31)});
         row("fact 31: misspelt cvar", "rconpassword x\n",
             {warning(0, "rconpassword",
-                     "The game ignores this line: \"rconpassword\" is neither a command nor a "
-                     "cvar it has, and only set makes a new cvar.",
+                     "The game ignores \"rconpassword\": it is neither a command nor a cvar it has, "
+                     "and only set makes a new cvar.",
                      31)});
 
         // Facts 32-34: how set builds a value.

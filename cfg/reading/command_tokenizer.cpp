@@ -26,18 +26,23 @@ private:
     bool m_highIsSpace;
 };
 
-// A quoted word from its opening quote; returns the index after it.
-qsizetype quotedWord(const Scan& scan, qsizetype i, CommandWord& word) {
+// A quoted word from its opening quote; returns the index after it. The text is the bytes of
+// the config themselves unless a \" stands in it.
+qsizetype quotedWord(const Scan& scan, QByteArrayView text, qsizetype i, CommandWord& word) {
     word.quoted = true;
-    ++i;
+    const qsizetype begin = ++i;
+    bool escaped = false;
     while (!scan.atEnd(i) && scan.at(i) != '"') {
         if (scan.at(i) == '\\' && scan.at(i + 1) == '"') {
-            word.text += '"';
+            escaped = true;
             i += 2;
             continue;
         }
-        word.text += scan.at(i++);
+        ++i;
     }
+    word.text = QByteArray::fromRawData(text.data() + begin, i - begin);
+    if (escaped)
+        word.text = word.text.replace("\\\"", "\"");
     if (!scan.atEnd(i))
         ++i;
     word.end = i;
@@ -76,7 +81,7 @@ CommandWords CommandTokenizer::words(QByteArrayView text, qsizetype begin, qsize
         CommandWord word;
         word.begin = i;
         if (scan.at(i) == '"') {
-            i = quotedWord(scan, i, word);
+            i = quotedWord(scan, text, i, word);
             result.words.append(std::move(word));
             if (scan.atEnd(i))
                 return result;
@@ -84,7 +89,8 @@ CommandWords CommandTokenizer::words(QByteArrayView text, qsizetype begin, qsize
         }
         while (!scan.atEnd(i) && !scan.isSpace(i) && scan.at(i) != '"' &&
                !scan.startsComment(i, '/') && !scan.startsComment(i, '*'))
-            word.text += scan.at(i++);
+            ++i;
+        word.text = QByteArray::fromRawData(text.data() + word.begin, i - word.begin);
         word.end = i;
         result.words.append(std::move(word));
         if (scan.atEnd(i))

@@ -14,6 +14,7 @@ enum class HighBytes { Whitespace, Letters };
 struct CommandWord {
     qsizetype begin = 0; // as written, quotes included
     qsizetype end = 0;
+    // Most words are the config's own bytes, not copied: the text given must outlive them.
     QByteArray text;
     bool quoted = false;
 };

@@ -40,6 +40,11 @@ QList<Finding> inBoth(const QList<Finding>& first, const QList<Finding>& second)
     return both;
 }
 
+// A character the encoding has no byte for is written as the program writes it, a "?".
+char byteOf(QChar c) {
+    return c.unicode() < 0x80 ? char(c.unicode()) : Windows1252::byteOf(c.unicode()).value_or('?');
+}
+
 Finding onLine(const SourceText& source, qsizetype offset, Finding::Severity severity,
                const QString& sentence, int fact) {
     const SourceText::Place place = source.placeOf(offset);
@@ -50,17 +55,17 @@ Finding onLine(const SourceText& source, qsizetype offset, Finding::Severity sev
 
 } // namespace
 
-ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFinding) {
+ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFinding, Keep keep) {
     const SourceText source(bytes);
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
     const ShownComments comments(text);
 
-    ServerRun run(source, comments, HighBytes::Whitespace);
+    ServerRun run(source, comments, HighBytes::Whitespace, keep == Keep::CommandsAndFindings);
     run.run(text);
     ConfigReading reading{run.takeCommands(), run.takeFindings()};
     if (holdsHighBytes(text)) {
-        ServerRun asLetters(source, comments, HighBytes::Letters);
+        ServerRun asLetters(source, comments, HighBytes::Letters, false);
         asLetters.run(text);
         reading.findings = inBoth(reading.findings, asLetters.takeFindings());
     }
@@ -88,19 +93,35 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFindin
     return reading;
 }
 
-ConfigReading ConfigReader::read(const QStringList& lines) {
+ConfigReading ConfigReader::read(QStringView text, QChar lineEnd, Keep keep) {
+    QByteArray bytes(text.size() + text.count(lineEnd), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (QChar c : text) {
+        if (c == lineEnd) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else {
+            *out++ = byteOf(c);
+        }
+    }
+    return read(bytes, SizeFinding::WhereTheLimitFalls, keep);
+}
+
+ConfigReading ConfigReader::read(const QStringList& lines, Keep keep) {
     qsizetype size = 0;
     for (const QString& line : lines)
         size += line.size() + 2;
-    QByteArray bytes(size, Qt::Uninitialized);
+    QByteArray bytes(qMax<qsizetype>(size - 2, 0), Qt::Uninitialized);
     char* out = bytes.data();
-    for (const QString& line : lines) {
-        for (QChar c : line)
-            *out++ = Windows1252::byteOf(c.unicode()).value_or('?');
-        *out++ = '\r';
-        *out++ = '\n';
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        for (QChar c : lines[i])
+            *out++ = byteOf(c);
     }
-    return read(bytes, SizeFinding::WhereTheLimitFalls);
+    return read(bytes, SizeFinding::WhereTheLimitFalls, keep);
 }
 
 } // namespace cfg

@@ -22,8 +22,18 @@ constexpr qsizetype kLongestShownValue = 1023;
 constexpr qsizetype kServerInfoSize = 1024;
 const QByteArray kDefaultMap = "mp_trainstation";
 
+// Names are matched without regard to case. Most are written in lower case already, and a
+// name taken from the config's own bytes is then used as it is, uncopied.
+QByteArray lower(const QByteArray& name) {
+    const bool hasCapitals =
+        std::any_of(name.cbegin(), name.cend(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return hasCapitals ? name.toLower() : name;
+}
 QByteArray lower(QByteArrayView name) {
-    return name.toByteArray().toLower();
+    return lower(name.toByteArray());
+}
+QByteArray lower(const char* name) {
+    return lower(QByteArray(name));
 }
 
 QString text(QByteArrayView bytes) {
@@ -216,24 +226,26 @@ QByteArrayView trimmed(QByteArrayView value) {
 
 // The value a person reads in the text after a cvar's name: the text up to a comment, without
 // the quotes around it.
-QByteArray shownValue(QByteArrayView rest) {
+bool showsValue(QByteArrayView rest, QByteArrayView value) {
     rest = trimmed(rest);
     if (!rest.startsWith('"'))
-        return rest.toByteArray();
+        return rest == value;
     QByteArrayView inner = rest.sliced(1);
     if (inner.endsWith('"') && !inner.endsWith("\\\""))
         inner.chop(1);
-    QByteArray value = inner.toByteArray();
-    value.replace("\\\"", "\"");
-    return value;
+    if (!inner.contains("\\\""))
+        return inner == value;
+    return inner.toByteArray().replace("\\\"", "\"") == value;
 }
 
 } // namespace
 
-ServerRun::ServerRun(const SourceText& source, const ShownComments& comments, HighBytes high)
+ServerRun::ServerRun(const SourceText& source, const ShownComments& comments, HighBytes high,
+                     bool keepCommands)
     : m_source(source)
     , m_comments(comments)
-    , m_high(high) {
+    , m_high(high)
+    , m_keepCommands(keepCommands) {
     for (const RegisteredCvar& cvar : RegisteredCvars::all()) {
         if (cvar.when == Registered::AtStartup)
             registerCvar(cvar);
@@ -247,12 +259,25 @@ void ServerRun::registerCvar(const RegisteredCvar& registered) {
     cvar.value = converted(registered.type, registered.defaultValue);
     cvar.flags = registered.flags;
     cvar.registered = &registered;
-    m_cvars.insert(lower(registered.name), cvar);
+    addCvar(lower(registered.name), std::move(cvar));
+}
+
+ServerRun::Cvar* ServerRun::addCvar(const QByteArray& key, Cvar cvar) {
+    m_cvars.append(std::move(cvar));
+    m_cvarIndex.insert(key, int(m_cvars.size()) - 1);
+    return &m_cvars.back();
 }
 
 void ServerRun::run(QByteArrayView text) {
     m_text = text;
-    for (const CommandSpan& span : CommandSplitter::split(text)) {
+    const QList<CommandSpan> spans = CommandSplitter::split(text);
+    m_ran.reserve(spans.size());
+    // A command makes at most one cvar; the game and its scripts make the rest.
+    m_cvars.reserve(m_cvars.size() + spans.size() + RegisteredCvars::all().size() + 2);
+    m_cvarIndex.reserve(m_cvars.capacity());
+    if (m_keepCommands)
+        m_commands.reserve(spans.size());
+    for (const CommandSpan& span : spans) {
         if (span.cut) {
             const int line = m_source.placeOf(span.begin).line;
             warn(span.end, qMax(span.end + 1, m_source.lineEnd(line)),
@@ -318,9 +343,9 @@ void ServerRun::execute(int ran) {
         return;
     const QString sentence =
         words.words.size() >= 2
-            ? QStringLiteral("The game ignores this line: %1 is neither a command nor a cvar it "
-                             "has, and only set makes a new cvar.")
-            : QStringLiteral("The game ignores this line: %1 is neither a command nor a cvar.");
+            ? QStringLiteral("The game ignores %1: it is neither a command nor a cvar it has, and "
+                             "only set makes a new cvar.")
+            : QStringLiteral("The game ignores %1: it is neither a command nor a cvar.");
     warn(first.begin, first.end, sentence.arg(quoted(first.text)), 31);
 }
 
@@ -348,11 +373,12 @@ void ServerRun::runSet(int ran, int nameWord, QByteArrayView keyword) {
     recordCommand(ran, name.text, value);
     if (!command.span.cut && !command.span.afterCut)
         checkShownValue(ran, nameWord, value);
-    if (Cvar* cvar = find(name.text))
+    Cvar* cvar = find(name.text);
+    if (cvar)
         setExisting(ran, nameWord, *cvar, value);
     else
-        setNew(ran, nameWord, value);
-    addFlags(ran, keyword);
+        cvar = setNew(ran, nameWord, value);
+    addFlags(ran, *cvar, keyword);
 }
 
 bool ServerRun::checkShownValue(int ran, int nameWord, const QByteArray& value) {
@@ -360,8 +386,7 @@ bool ServerRun::checkShownValue(int ran, int nameWord, const QByteArray& value) 
     const CommandWord& name = command.words.words[nameWord];
     const qsizetype end = m_comments.firstFrom(name.end, command.span.end);
     const QByteArrayView rest = m_text.sliced(name.end, end - name.end);
-    const QByteArray shown = shownValue(rest);
-    if (shown == value)
+    if (showsValue(rest, value))
         return true;
     const QByteArrayView written = trimmed(rest);
     const auto [reason, fact] = reasonFor(written);
@@ -395,7 +420,7 @@ void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray&
                     46);
         return;
     }
-    const bool cheatsOff = m_cvars.value("sv_cheats").value == "0";
+    const bool cheatsOff = find("sv_cheats")->value == "0";
     QString protection;
     if (cvar.flags & CvarFlag::ReadOnly)
         protection = QStringLiteral("it is read only");
@@ -416,7 +441,7 @@ void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray&
     takeValue(cvar, shown, origin);
 }
 
-void ServerRun::setNew(int ran, int nameWord, const QByteArray& value) {
+ServerRun::Cvar* ServerRun::setNew(int ran, int nameWord, const QByteArray& value) {
     const CommandWord& name = m_ran[ran].words.words[nameWord];
     Cvar cvar;
     cvar.name = name.text;
@@ -424,7 +449,7 @@ void ServerRun::setNew(int ran, int nameWord, const QByteArray& value) {
     cvar.flags = CvarFlag::External;
     cvar.origin = {ran, nameWord + 1};
     cvar.holders.append(cvar.origin);
-    m_cvars.insert(lower(name.text), cvar);
+    return addCvar(lower(name.text), std::move(cvar));
 }
 
 // A value that replaces another tells each row that gave the earlier one.
@@ -447,10 +472,10 @@ void ServerRun::takeValue(Cvar& cvar, const QByteArray& value, Origin origin) {
     cvar.holders.append(origin);
 }
 
-void ServerRun::addFlags(int ran, QByteArrayView keyword) {
+void ServerRun::addFlags(int ran, Cvar& set, QByteArrayView keyword) {
     const auto& words = m_ran[ran].words.words;
-    Cvar* cvar = find(words[1].text);
-    if (!cvar || keyword.isEmpty())
+    Cvar* cvar = &set;
+    if (keyword.isEmpty())
         return;
     if (keyword == "sets") {
         cvar->flags |= CvarFlag::ServerInfo;
@@ -488,7 +513,7 @@ void ServerRun::registerGameCvars() {
         cvar->registered = &registered;
         cvar->type = registered.type;
         cvar->flags |= registered.flags;
-        const bool cheatsOff = m_cvars.value("sv_cheats").value == "0";
+        const bool cheatsOff = find("sv_cheats")->value == "0";
         if ((registered.flags & CvarFlag::ReadOnly) ||
             ((registered.flags & CvarFlag::Cheat) && cheatsOff)) {
             cvar->value = converted(registered.type, registered.defaultValue);
@@ -525,8 +550,7 @@ void ServerRun::registerGameCvars() {
             Cvar made;
             made.name = shownByScripts;
             made.value = QByteArrayView(shownByScripts) == "scr_killcam" ? "1" : "0";
-            m_cvars.insert(shownByScripts, made);
-            cvar = find(shownByScripts);
+            cvar = addCvar(shownByScripts, std::move(made));
         }
         cvar->flags |= CvarFlag::ServerInfoNoUpdate;
     }
@@ -798,17 +822,19 @@ void ServerRun::checkLongCreatedValues() {
     }
 }
 
-ServerRun::Cvar* ServerRun::find(QByteArrayView name) {
-    const auto found = m_cvars.find(lower(name));
-    return found == m_cvars.end() ? nullptr : &found.value();
+ServerRun::Cvar* ServerRun::find(const QByteArray& name) {
+    const auto found = m_cvarIndex.constFind(lower(name));
+    return found == m_cvarIndex.cend() ? nullptr : &m_cvars[found.value()];
 }
 
 // The words after the name joined by one space, as far as the engine's measure lets them: it
 // measures each word from its second byte, so an empty word counts as long as the next one.
 QByteArray ServerRun::joinedValue(const CommandWords& words, int first) const {
+    const auto& list = words.words;
+    if (list.size() == first + 1)
+        return list.back().text;
     QByteArray value;
     qsizetype total = 0;
-    const auto& list = words.words;
     for (qsizetype i = first; i < list.size(); ++i) {
         const qsizetype measure = !list[i].text.isEmpty() ? list[i].text.size() - 1
                                   : i + 1 < list.size()   ? list[i + 1].text.size()
@@ -852,6 +878,8 @@ void ServerRun::addAt(Finding::Severity severity, qsizetype begin, qsizetype end
 }
 
 void ServerRun::recordCommand(int ran, const QByteArray& cvar, const QByteArray& value) {
+    if (!m_keepCommands)
+        return;
     const Ran& command = m_ran[ran];
     const SourceText::Place place = m_source.placeOf(command.span.begin);
     ReadCommand read;

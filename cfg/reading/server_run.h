@@ -19,7 +19,9 @@ struct ScriptCvar;
 // no exec.
 class ServerRun {
 public:
-    ServerRun(const SourceText& source, const ShownComments& comments, HighBytes high);
+    // Without `keepCommands` only the findings are kept.
+    ServerRun(const SourceText& source, const ShownComments& comments, HighBytes high,
+              bool keepCommands);
 
     // `text` is the file as the engine takes it: up to its first NUL.
     void run(QByteArrayView text);
@@ -45,17 +47,18 @@ private:
         unsigned flags = 0;
         const RegisteredCvar* registered = nullptr;
         Origin origin;
-        QList<Origin> holders; // every set of the file that gave the current value
+        QVarLengthArray<Origin, 1> holders; // every set of the file that gave the current value
     };
 
     void registerCvar(const RegisteredCvar& cvar);
+    Cvar* addCvar(const QByteArray& key, Cvar cvar);
     void execute(int ran);
     void runSet(int ran, int nameWord, QByteArrayView keyword);
     bool checkShownValue(int ran, int nameWord, const QByteArray& value);
     void setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray& value);
-    void setNew(int ran, int nameWord, const QByteArray& value);
+    Cvar* setNew(int ran, int nameWord, const QByteArray& value);
     void takeValue(Cvar& cvar, const QByteArray& value, Origin origin);
-    void addFlags(int ran, QByteArrayView keyword);
+    void addFlags(int ran, Cvar& cvar, QByteArrayView keyword);
     void loadMap();
     void registerGameCvars();
     void checkGametype();
@@ -67,7 +70,7 @@ private:
     void checkBans();
     void checkLongCreatedValues();
 
-    Cvar* find(QByteArrayView name);
+    Cvar* find(const QByteArray& name);
     QByteArray joinedValue(const CommandWords& words, int first) const;
     qsizetype valueOffset(const Origin& origin, qsizetype offset) const;
     void addAt(Finding::Severity severity, qsizetype begin, qsizetype end, const QString& sentence,
@@ -81,8 +84,10 @@ private:
     const SourceText& m_source;
     const ShownComments& m_comments;
     HighBytes m_high;
+    bool m_keepCommands;
     QByteArrayView m_text;
-    QHash<QByteArray, Cvar> m_cvars; // by the name in lower case
+    QList<Cvar> m_cvars;
+    QHash<QByteArray, int> m_cvarIndex; // by the name in lower case
     QList<Ran> m_ran;
     bool m_mapLoaded = false;
     QByteArray m_mapName; // of the first map, as the server info shows it

@@ -4,9 +4,9 @@
 
 namespace app {
 
-// Checks each line of a document as it changes and underlines what the game will read
-// otherwise than it shows; after every change it also marks the rows that a later row
-// overrides, and tells how many lines are marked. The text itself is never changed.
+// Reads the whole text as the game runs it after every change, keeps each line's findings with
+// its block and underlines them: errors in red on a red ground, warnings in amber. The text
+// itself is never changed.
 class FindingHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
@@ -16,17 +16,17 @@ public:
     int markedLines() const { return m_markedLines; }
 
 Q_SIGNALS:
+    // After every reading; `markedLines` counts the lines with an error or a warning.
     void marksChanged(int markedLines);
 
 protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    void markRowsSetAgain();
-    void underline(int start, int length);
+    void readAgain();
 
     int m_markedLines = 0;
-    bool m_marking = false;
+    bool m_reading = false;
 };
 
 } // namespace app

@@ -1,5 +1,4 @@
-#include <app/finding_count.h>
-#include <pages/common/hint.h>
+#include <app/editor/finding_count.h>
 #include <pages/common/widget_look.h>
 
 namespace app {

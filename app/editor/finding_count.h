@@ -4,7 +4,7 @@
 
 namespace app {
 
-// How many lines of the Editor the game will read otherwise than they show; nothing when none.
+// How many lines of the Editor hold an error or a warning; nothing when none.
 class FindingCount : public QLabel {
     Q_OBJECT
 
