@@ -1,4 +1,5 @@
 #include <cfg/reading/config_reader.h>
+#include <QFile>
 #include <QTest>
 
 using cfg::ConfigReader;
@@ -169,10 +170,11 @@ private Q_SLOTS:
                      "has, and only set makes a new cvar.",
                      31)});
         row("fact 31: misspelt cvar", "rconpassword x\n",
-            {warning(0, "rconpassword",
-                     "The game ignores \"rconpassword\": it is neither a command nor a cvar it has, "
-                     "and only set makes a new cvar.",
-                     31)});
+            {warning(
+                0, "rconpassword",
+                "The game ignores \"rconpassword\": it is neither a command nor a cvar it has, "
+                "and only set makes a new cvar.",
+                31)});
 
         // Facts 32-34: how set builds a value.
         row("fact 32: no value", "set sv_hostname // later\n",
@@ -362,6 +364,73 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(ExpectedList, expected);
         QCOMPARE(ConfigReader::read(file).findings, expectedFindings(file, expected));
+    }
+
+    // Real-looking configs, each with the findings the facts predict and no other.
+    void realConfigGivesExactlyItsFindings_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("expected");
+        // CR LF line ends; comments with quotes, two commands on a line, seta, a tab, unquoted
+        // numbers, decimal time limits and an exec: four lines the game reads otherwise.
+        QTest::newRow("public server")
+            << "public_server.cfg"
+            << QStringList{
+                   "10:15: warning: The game sets _Website to \"http:\": for the game // inside a "
+                   "word starts a comment.",
+                   "38:24: warning: The game never reads \"192.168.0.7\": it takes an address "
+                   "only when a space follows it.",
+                   "39:22: warning: The game gives no friendly damage with \"01\": it knows only "
+                   "0, 1, 2 and 3.",
+                   "49:22: warning: The game reads \"45.7\" as 45: the bomb timer goes from 30 to "
+                   "120 whole seconds."};
+        // LF line ends and tabs; a comment over lines, a ; in a comment, a misspelt cvar, a
+        // published password, values out of range, and a map name with a hyphen.
+        QTest::newRow("clan server")
+            << "clan_server.cfg"
+            << QStringList{
+                   "3:1: warning: The game runs this line as a command: for the game a /* */ "
+                   "comment ends with its line.",
+                   "3:5: warning: The game uses \"[ABC] Clan Server\" instead: line 7 sets "
+                   "sv_hostname again.",
+                   "4:1: warning: The game runs this line as a command: for the game a /* */ "
+                   "comment ends with its line.",
+                   "4:5: warning: The game uses \"scrim2024\" instead: line 8 sets g_password "
+                   "again.",
+                   "7:18: warning: The game sets sv_hostname to \"[ABC] Clan Server\": the game "
+                   "joins the words with one space.",
+                   "8:1: warning: The game shows this password to every player who lists servers.",
+                   "9:1: warning: The game ignores \"rconpassword\": it is neither a command nor a "
+                   "cvar it has, and only set makes a new cvar.",
+                   "12:19: warning: The game refuses \"100\" and keeps sv_maxclients at 20: it "
+                   "takes 1 to 64.",
+                   "13:25: warning: The game uses 32 instead when the map loads: "
+                   "g_maxDroppedWeapons takes 1 to 32.",
+                   "14:21: warning: The game reads \"true\" as 0 (off).",
+                   "17:20: warning: The game runs this as a command: for the game a ; ends the "
+                   "comment before it.",
+                   "17:24: warning: The game uses \"2000\" instead: line 19 sets scr_sd_timelimit "
+                   "again.",
+                   "19:22: warning: The game uses 1440 instead: time limits go up to 1440 minutes, "
+                   "and 0 means none.",
+                   "21:28: warning: The game reads \"yes\" as 0 (off).",
+                   "23:5: warning: The game uses \"gametype sd map mp_toujane map mp_caren…\" "
+                   "instead: line 24 sets sv_mapRotation again.",
+                   "24:68: warning: The game may read \"mp_abc-practice\" as several words: only "
+                   "letters, digits and _ are sure to stay together."};
+    }
+    void realConfigGivesExactlyItsFindings() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, expected);
+        QFile config(QStringLiteral(TOLVANE_TEST_CONFIGS "/") + file);
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QStringList found;
+        for (const Finding& finding : ConfigReader::read(config.readAll()).findings)
+            found << QStringLiteral("%1:%2: %3: %4")
+                         .arg(finding.line + 1)
+                         .arg(finding.start + 1)
+                         .arg(finding.severity == Severity::Error ? "error" : "warning",
+                              finding.sentence);
+        QCOMPARE(found, expected);
     }
 
     // The Editor's text is judged as Save writes it, CR LF after every line, and a file too
