@@ -104,6 +104,18 @@ private Q_SLOTS:
         QCOMPARE(count()->text(), "The game will read 2 lines differently.");
     }
 
+    // Shift+Return breaks a line inside its block, and Save writes a line break for it.
+    void lineBreakInsideALineIsReadAsSaved() {
+        openConfig(QStringLiteral("set sv_pure \"1\""));
+        QTextCursor end(lineAt(0));
+        end.movePosition(QTextCursor::EndOfBlock);
+        m_ui.editor()->setTextCursor(end);
+        QTest::keyClick(m_ui.editor(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(m_ui.editor(), "set sv_maxclients 100");
+        QCOMPARE(document()->blockCount(), 1);
+        QCOMPARE(marks(lineAt(0)), (Marks{{16 + 18, 3, false}}));
+    }
+
     // The first that applies: a command's message, the finding under the pointer, the hint
     // under the pointer, the finding at the cursor in the focused Editor, the focused control's
     // hint.

@@ -20,6 +20,37 @@ QTextCharFormat formatOf(MarkKind kind) {
     return format;
 }
 
+// Where a line of the saved file starts in the Editor.
+struct BlockPlace {
+    int block = 0;
+    int column = 0;
+};
+
+// A line separator (Shift+Return) stays inside its block, but Save writes it as a line break:
+// it becomes one for the reading, and each line of the file is told where it starts. None are
+// told when the text holds no line separator.
+QList<BlockPlace> takeLineSeparators(QString& raw) {
+    if (!raw.contains(QChar::LineSeparator))
+        return {};
+    QList<BlockPlace> places{{0, 0}};
+    int block = 0;
+    int column = 0;
+    for (QChar& c : raw) {
+        if (c == QChar::ParagraphSeparator) {
+            ++block;
+            column = 0;
+            places.append({block, column});
+            continue;
+        }
+        ++column;
+        if (c == QChar::LineSeparator) {
+            c = QChar::ParagraphSeparator;
+            places.append({block, column});
+        }
+    }
+    return places;
+}
+
 MarkKind kindOf(const cfg::Finding& finding) {
     return finding.severity == cfg::Finding::Severity::Error ? MarkKind::Error : MarkKind::Warning;
 }
@@ -58,10 +89,19 @@ void FindingHighlighter::readAgain() {
     QTextDocument* text = document();
     // The blocks' texts in one piece: a list of fifty thousand lines would cost as much as the
     // reading.
-    const QList<cfg::Finding> findings =
-        cfg::ConfigReader::read(text->toRawText(), QChar::ParagraphSeparator,
-                                cfg::ConfigReader::Keep::FindingsOnly)
-            .findings;
+    QString raw = text->toRawText();
+    const QList<BlockPlace> places = takeLineSeparators(raw);
+    QList<cfg::Finding> findings = cfg::ConfigReader::read(raw, QChar::ParagraphSeparator,
+                                                           cfg::ConfigReader::Keep::FindingsOnly)
+                                       .findings;
+    for (cfg::Finding& finding : findings) {
+        if (!places.isEmpty()) {
+            const BlockPlace place = places[finding.line];
+            finding.line = place.block;
+            finding.start += place.column;
+            finding.end += place.column;
+        }
+    }
 
     QList<QTextBlock> changed;
     int marked = 0;
