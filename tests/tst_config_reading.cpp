@@ -121,6 +121,9 @@ private Q_SLOTS:
                      "with its line.",
                      14)});
 
+        // Fact 15: an unclosed quote protects a ; only up to the line's end.
+        row("fact 15: unclosed quote", "set g_motd \"a;b\nset sv_fps 20\n");
+
         // Fact 16: CR, LF and CR LF end commands alike.
         row("fact 16: CR LF and lone CR", "set sv_fps 20\r\nset sv_maxPing 200\rset a 1\n");
 
@@ -137,6 +140,7 @@ private Q_SLOTS:
         row("fact 20: quoted accented letters", "set sv_hostname \"Caf\xE9 \xE9t\xE9\"\n");
 
         // Fact 21: // inside a plain word ends the words.
+        row("fact 21: comment right after a value", "set sv_fps 20// was 24\n");
         row("fact 21: web address", "sets _Website http://www.example.org\n",
             {warning(0, "http://www.example.org",
                      "The game sets _Website to \"http:\": for the game // inside a word starts "
@@ -239,11 +243,22 @@ private Q_SLOTS:
                      "The game refuses \"100\" and keeps sv_maxclients at 20: it takes 1 to 64.",
                      46)});
 
+        row("fact 46: decimal range", "set sv_kickBanTime 5000\n",
+            {warning(0, "5000",
+                     "The game refuses \"5000\" and keeps sv_kickBanTime at 300: it takes 0 to "
+                     "3600.",
+                     46)});
+
         // Facts 47 and 50: protected cvars.
         row("fact 47: read only", "set protocol 116\n",
             {warning(0, "116", "The game keeps protocol at \"115\": it is read only.", 47)});
         row("fact 47: cheat protected", "set timescale 2\n",
             {warning(0, "2", "The game keeps timescale at \"1\": it is cheat protected.", 47)});
+        row("fact 50: port", "set net_port 28961\n",
+            {warning(0, "28961",
+                     "The game keeps net_port at \"28960\": a config cannot change it, only the "
+                     "server's command line.",
+                     50)});
         row("fact 50: write protected", "set fs_game \"mods/pam\"\n",
             {warning(0, "\"mods/pam\"",
                      "The game keeps fs_game at \"\": a config cannot change it, only the "
@@ -255,6 +270,11 @@ private Q_SLOTS:
             {warning(0, "100",
                      "The game uses 32 instead when the map loads: g_maxDroppedWeapons takes 1 to "
                      "32.",
+                     49)});
+        row("fact 49: read only when the map loads", "set gamename \"My Game\"\n",
+            {warning(0, "\"My Game\"",
+                     "The game uses its own \"Call of Duty 2\" instead when the map loads: "
+                     "gamename is read only.",
                      49)});
         row("fact 49: yes is 0", "set g_allowVote yes\n",
             {warning(0, "yes", "The game reads \"yes\" as 0 (off).", 44)});

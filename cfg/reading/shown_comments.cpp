@@ -4,11 +4,17 @@
 namespace cfg {
 namespace {
 
-bool startsWord(QByteArrayView text, qsizetype i) {
-    if (i == 0)
-        return true;
-    const auto before = static_cast<unsigned char>(text[i - 1]);
-    return before <= ' ' || before == 0xA0 || before == ';' || before == '"';
+bool isBlank(QByteArrayView text, qsizetype i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    return byte <= ' ' || byte == 0xA0;
+}
+
+// "//" or "/*" opens a comment for a reader where it starts a word, or where a blank or the
+// line's end follows it ("20// was 24"); inside a word such as "http://host" it is text.
+bool opensComment(QByteArrayView text, qsizetype i) {
+    const bool startsWord =
+        i == 0 || isBlank(text, i - 1) || text[i - 1] == ';' || text[i - 1] == '"';
+    return startsWord || i + 2 >= text.size() || isBlank(text, i + 2);
 }
 
 } // namespace
@@ -48,7 +54,7 @@ ShownComments::ShownComments(QByteArrayView text) {
                 ++i;
             continue;
         }
-        if (c != '/' || i + 1 >= size || !startsWord(text, i))
+        if (c != '/' || i + 1 >= size || !opensComment(text, i))
             continue;
         if (text[i + 1] == '/') {
             qsizetype end = i;
