@@ -2,24 +2,24 @@
 #include <cfg/reading/engine_numbers.h>
 #include <cfg/reading/rotation_words.h>
 #include <cfg/reading/script_cvars.h>
+#include <cfg/reading/script_reading.h>
+#include <cfg/reading/server_info_string.h>
 #include <cfg/reading/server_run.h>
 #include <cfg/reading/shown_comments.h>
 #include <cfg/reading/source_text.h>
-#include <cfg/windows1252.h>
+#include <cfg/reading/spoken.h>
 #include <cmath>
 #include <QSet>
 
 namespace cfg {
 namespace {
 
-constexpr qsizetype kLongestQuotedValue = 40;
 // The engine logs every set of an existing cvar in a line of at most 1,023 bytes:
 // "      dvar set NAME VALUE\n".
 constexpr qsizetype kLongestLoggedSet = 1006;
 // ... and copies the rotation into sv_mapRotationCurrent the same way.
 constexpr qsizetype kLongestRotation = 985;
 constexpr qsizetype kLongestShownValue = 1023;
-constexpr qsizetype kServerInfoSize = 1024;
 const QByteArray kDefaultMap = "mp_trainstation";
 
 // Names are matched without regard to case. Most are written in lower case already, and a
@@ -34,27 +34,6 @@ QByteArray lower(QByteArrayView name) {
 }
 QByteArray lower(const char* name) {
     return lower(QByteArray(name));
-}
-
-QString text(QByteArrayView bytes) {
-    return Windows1252::decode(bytes);
-}
-
-// A value as a sentence quotes it; a long one is cut short.
-QString quoted(QByteArrayView value) {
-    if (value.size() <= kLongestQuotedValue)
-        return u'"' + text(value) + u'"';
-    return u'"' + text(value.first(kLongestQuotedValue - 1)) + QStringLiteral("…\"");
-}
-
-QString spokenList(const QList<QByteArray>& items) {
-    QStringList words;
-    for (const QByteArray& item : items)
-        words.append(text(item));
-    if (words.size() <= 1)
-        return words.join(QString());
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 bool isValidName(QByteArrayView name) {
@@ -169,10 +148,6 @@ bool outside(const RegisteredCvar& cvar, double number) {
     return std::isnan(number) || number < cvar.low || number > cvar.high;
 }
 
-QString shownNumber(double number) {
-    return text(EngineNumbers::shown(number));
-}
-
 // What a person means by a value given to a cvar of the type; none when the engine reads it
 // as the person does.
 std::optional<QString> readOtherwise(CvarType type, QByteArrayView value, QByteArrayView shown) {
@@ -187,13 +162,15 @@ std::optional<QString> readOtherwise(CvarType type, QByteArrayView value, QByteA
         if (meant == on)
             return std::nullopt;
         return QStringLiteral("The game reads %1 as %2 (%3).")
-            .arg(quoted(value), text(shown), on ? QStringLiteral("on") : QStringLiteral("off"));
+            .arg(Spoken::quoted(value), Spoken::text(shown),
+                 on ? QStringLiteral("on") : QStringLiteral("off"));
     }
     case CvarType::Int:
     case CvarType::Float:
         if (plain && *plain == numberOf(type, value))
             return std::nullopt;
-        return QStringLiteral("The game reads %1 as %2.").arg(quoted(value), text(shown));
+        return QStringLiteral("The game reads %1 as %2.")
+            .arg(Spoken::quoted(value), Spoken::text(shown));
     }
     return std::nullopt;
 }
@@ -346,7 +323,7 @@ void ServerRun::execute(int ran) {
             ? QStringLiteral("The game ignores %1: it is neither a command nor a cvar it has, and "
                              "only set makes a new cvar.")
             : QStringLiteral("The game ignores %1: it is neither a command nor a cvar.");
-    warn(first.begin, first.end, sentence.arg(quoted(first.text)), 31);
+    warn(first.begin, first.end, sentence.arg(Spoken::quoted(first.text)), 31);
 }
 
 void ServerRun::runSet(int ran, int nameWord, QByteArrayView keyword) {
@@ -392,7 +369,9 @@ bool ServerRun::checkShownValue(int ran, int nameWord, const QByteArray& value) 
     const auto [reason, fact] = reasonFor(written);
     const qsizetype begin = name.end + (written.data() - rest.data());
     warn(begin, qMax(begin + written.size(), begin + 1),
-         QStringLiteral("The game sets %1 to %2").arg(text(name.text), quoted(value)) + reason,
+         QStringLiteral("The game sets %1 to %2")
+                 .arg(Spoken::text(name.text), Spoken::quoted(value)) +
+             reason,
          fact);
     return false;
 }
@@ -405,7 +384,7 @@ void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray&
         warnOnValue(origin,
                     QStringLiteral("The server stops at this line: it cannot log a value of %1 "
                                    "longer than %L2 bytes.")
-                        .arg(text(cvar.name))
+                        .arg(Spoken::text(cvar.name))
                         .arg(kLongestLoggedSet - cvar.name.size()),
                     40);
         m_findings.back().severity = Finding::Severity::Error;
@@ -415,8 +394,8 @@ void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray&
     if (registered && outside(*registered, numberOf(cvar.type, cut))) {
         warnOnValue(origin,
                     QStringLiteral("The game refuses %1 and keeps %2 at %3: it takes %4 to %5.")
-                        .arg(quoted(cut), text(cvar.name), text(cvar.value),
-                             shownNumber(registered->low), shownNumber(registered->high)),
+                        .arg(Spoken::quoted(cut), Spoken::text(cvar.name), Spoken::text(cvar.value),
+                             Spoken::number(registered->low), Spoken::number(registered->high)),
                     46);
         return;
     }
@@ -432,7 +411,7 @@ void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray&
         if (shown != cvar.value)
             warnOnValue(origin,
                         QStringLiteral("The game keeps %1 at %2: %3.")
-                            .arg(text(cvar.name), quoted(cvar.value), protection),
+                            .arg(Spoken::text(cvar.name), Spoken::quoted(cvar.value), protection),
                         cvar.flags & CvarFlag::Init ? 50 : 47);
         return;
     }
@@ -456,15 +435,13 @@ ServerRun::Cvar* ServerRun::setNew(int ran, int nameWord, const QByteArray& valu
 void ServerRun::takeValue(Cvar& cvar, const QByteArray& value, Origin origin) {
     if (value != cvar.value) {
         const int line = m_source.placeOf(m_ran[origin.ran].span.begin).line;
-        for (const Origin& holder : std::as_const(cvar.holders)) {
-            const CommandWord& name = m_ran[holder.ran].words.words[holder.firstValueWord - 1];
-            warn(name.begin, name.end,
-                 QStringLiteral("The game uses %1 instead: line %2 sets %3 again.")
-                     .arg(quoted(value))
-                     .arg(line + 1)
-                     .arg(text(cvar.name)),
-                 39);
-        }
+        for (const Origin& holder : std::as_const(cvar.holders))
+            warnOnName(holder,
+                       QStringLiteral("The game uses %1 instead: line %2 sets %3 again.")
+                           .arg(Spoken::quoted(value))
+                           .arg(line + 1)
+                           .arg(Spoken::text(cvar.name)),
+                       39);
         cvar.holders.clear();
     }
     cvar.value = value;
@@ -521,7 +498,7 @@ void ServerRun::registerGameCvars() {
                 warnOnValue(cvar->origin,
                             QStringLiteral("The game uses its own %1 instead when the map loads: "
                                            "%2 is read only.")
-                                .arg(quoted(cvar->value), text(cvar->name)),
+                                .arg(Spoken::quoted(cvar->value), Spoken::text(cvar->name)),
                             49);
             continue;
         }
@@ -539,8 +516,8 @@ void ServerRun::registerGameCvars() {
             warnOnValue(cvar->origin,
                         QStringLiteral("The game uses %1 instead when the map loads: %2 takes %3 "
                                        "to %4.")
-                            .arg(text(cvar->value), text(cvar->name), shownNumber(registered.low),
-                                 shownNumber(registered.high)),
+                            .arg(Spoken::text(cvar->value), Spoken::text(cvar->name),
+                                 Spoken::number(registered.low), Spoken::number(registered.high)),
                         49);
         }
     }
@@ -589,7 +566,7 @@ void ServerRun::checkRotation() {
         warnOnWord(word,
                    QStringLiteral("The game may read %1 as several words: only letters, digits "
                                   "and _ are sure to stay together.")
-                       .arg(quoted(word.text)),
+                       .arg(Spoken::quoted(word.text)),
                    67);
     };
     QList<QByteArray> maps;
@@ -609,7 +586,7 @@ void ServerRun::checkRotation() {
             warnOnWord(word,
                        QStringLiteral("The game skips %1: a rotation holds only the words "
                                       "gametype and map, each followed by its value.")
-                           .arg(quoted(word.text)),
+                           .arg(Spoken::quoted(word.text)),
                        68);
             continue;
         }
@@ -617,7 +594,7 @@ void ServerRun::checkRotation() {
             warnOnWord(word,
                        QStringLiteral("The game finds no value after %1 and restarts the map "
                                       "instead.")
-                           .arg(quoted(word.text)),
+                           .arg(Spoken::quoted(word.text)),
                        69);
             break;
         }
@@ -636,7 +613,7 @@ void ServerRun::checkRotation() {
             warnOnWord(value,
                        QStringLiteral("The game plays dm instead of %1, unless a mod adds it: "
                                       "its own gametypes are dm, tdm, sd, hq and ctf.")
-                           .arg(quoted(value.text)),
+                           .arg(Spoken::quoted(value.text)),
                        51);
     }
     // The longest name, where the size of the server info matters.
@@ -652,146 +629,59 @@ void ServerRun::checkRotation() {
         warnOnValue(gametype->origin,
                     QStringLiteral("The game plays dm instead of %1, unless a mod adds it: its "
                                    "own gametypes are dm, tdm, sd, hq and ctf.")
-                        .arg(quoted(gametype->value)),
+                        .arg(Spoken::quoted(gametype->value)),
                     51);
 }
 
 void ServerRun::checkScriptCvars() {
+    const Cvar* grace = find("scr_sd_graceperiod");
+    const double graceSeconds = ScriptReading::graceSeconds(grace ? grace->value : QByteArray());
     for (const ScriptCvar& script : ScriptCvars::all()) {
         const Cvar* cvar = find(script.name);
-        if (cvar && cvar->origin.ran >= 0 && !cvar->value.isEmpty())
-            checkScriptCvar(script, *cvar);
+        if (!cvar || cvar->origin.ran < 0)
+            continue;
+        if (const std::optional<ScriptVerdict> verdict =
+                ScriptReading::judge(script, cvar->value, graceSeconds)) {
+            warnOnValue(cvar->origin, verdict->sentence, verdict->fact);
+            m_findings.back().severity = verdict->severity;
+        }
     }
 }
 
-void ServerRun::checkScriptCvar(const ScriptCvar& script, const Cvar& cvar) {
-    const QByteArray& value = cvar.value;
-    const std::optional<double> plain = EngineNumbers::plainNumber(value);
-    const QString meaning = QString::fromLatin1(script.meaning);
-    switch (script.read) {
-    case ScriptRead::Minutes:
-    case ScriptRead::Seconds:
-    case ScriptRead::WholeNumber: {
-        const bool whole = script.read == ScriptRead::WholeNumber;
-        const double number =
-            whole ? double(EngineNumbers::wholeNumber(value)) : EngineNumbers::number(value);
-        if (!plain || *plain != number) {
-            warnOnValue(cvar.origin,
-                        QStringLiteral("The game reads %1 as %2: %3.")
-                            .arg(quoted(value), shownNumber(number), meaning),
-                        71);
-            return;
-        }
-        std::optional<double> low = script.low;
-        if (QByteArrayView(script.name) == "scr_sd_roundlength") {
-            const Cvar* grace = find("scr_sd_graceperiod");
-            const double seconds = grace && !grace->value.isEmpty()
-                                       ? std::clamp(EngineNumbers::number(grace->value), 0.0, 60.0)
-                                       : 15.0;
-            low = seconds / 60;
-        }
-        std::optional<double> limit;
-        if (script.high && number > *script.high)
-            limit = script.high;
-        else if (low && number < *low)
-            limit = low;
-        if (limit)
-            warnOnValue(cvar.origin,
-                        QStringLiteral("The game uses %1 instead: %2.")
-                            .arg(shownNumber(*limit),
-                                 limit == low && !script.low
-                                     ? QStringLiteral("a round lasts at least the grace period")
-                                     : meaning),
-                        73);
-        return;
-    }
-    case ScriptRead::Switch: {
-        const bool on = EngineNumbers::wholeNumber(value) != 0;
-        const std::optional<bool> meant =
-            plain ? std::optional<bool>(*plain != 0) : EngineNumbers::meantSwitch(value);
-        if (meant != on)
-            warnOnValue(cvar.origin,
-                        QStringLiteral("The game reads %1 as %2 (%3).")
-                            .arg(quoted(value))
-                            .arg(EngineNumbers::wholeNumber(value))
-                            .arg(on ? QStringLiteral("on") : QStringLiteral("off")),
-                        71);
-        return;
-    }
-    case ScriptRead::ExactText:
-        if (!QByteArray(script.accepted).split(' ').contains(value))
-            warnOnValue(cvar.origin,
-                        QStringLiteral("The game gives no friendly damage with %1: it knows only "
-                                       "0, 1, 2 and 3.")
-                            .arg(quoted(value)),
-                        73);
-        return;
-    case ScriptRead::Text:
-        if (cvar.name.size() + value.size() > kLongestLoggedSet) {
-            warnOnValue(cvar.origin,
-                        QStringLiteral("The server stops when a map starts: the scripts set %1 "
-                                       "again and it cannot log one longer than %L2 bytes.")
-                            .arg(text(cvar.name))
-                            .arg(kLongestLoggedSet - cvar.name.size()),
-                        42);
-            m_findings.back().severity = Finding::Severity::Error;
-        }
-        return;
-    }
-}
-
-// The server info as the server builds it when the map loads: every cvar that carries it, in
-// the order of their names, each pair taken while the string stays within 1,024 bytes.
+// The keys the server info leaves out: each one the config set is told on its row; the game's
+// own are told on the row of the longest key the config put in before them.
 void ServerRun::checkServerInfo() {
-    struct Entry {
-        const Cvar* cvar;
-        qsizetype pairSize;
-    };
-    QList<Entry> entries;
-    for (const Cvar& cvar : std::as_const(m_cvars)) {
-        if (!(cvar.flags & (CvarFlag::ServerInfo | CvarFlag::ServerInfoNoUpdate)))
-            continue;
-        const QByteArray name = lower(cvar.name);
-        QByteArray value = name == "mapname" ? m_mapName : cvar.value;
-        value.truncate(kLongestShownValue);
-        value.replace('\\', QByteArray()).replace(';', QByteArray()).replace('"', QByteArray());
-        if (!value.isEmpty())
-            entries.append({&cvar, 2 + cvar.name.size() + value.size()});
+    QList<InfoKey> keys;
+    for (int i = 0; i < m_cvars.size(); ++i) {
+        const Cvar& cvar = m_cvars[i];
+        if (cvar.flags & (CvarFlag::ServerInfo | CvarFlag::ServerInfoNoUpdate))
+            keys.append({cvar.name, lower(cvar.name) == "mapname" ? m_mapName : cvar.value, i});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.cvar->name.compare(b.cvar->name, Qt::CaseInsensitive) < 0;
-    });
-    qsizetype size = 0;
+    ServerInfoString::build(keys);
     QList<QByteArray> droppedOwn;
-    const Entry* largest = nullptr;
-    for (const Entry& entry : std::as_const(entries)) {
-        if (size + entry.pairSize <= kServerInfoSize) {
-            size += entry.pairSize;
-            if (entry.cvar->origin.ran >= 0 && (!largest || entry.pairSize > largest->pairSize))
-                largest = &entry;
+    const InfoKey* largest = nullptr;
+    for (const InfoKey& key : std::as_const(keys)) {
+        const Origin& origin = m_cvars[key.owner].origin;
+        if (key.kept && origin.ran >= 0 && (!largest || key.pairSize > largest->pairSize))
+            largest = &key;
+        if (key.kept)
+            continue;
+        if (origin.ran < 0) {
+            droppedOwn.append(key.name);
             continue;
         }
-        if (entry.cvar->origin.ran < 0) {
-            droppedOwn.append(entry.cvar->name);
-            continue;
-        }
-        const Origin& origin = entry.cvar->origin;
-        const CommandWord& name = m_ran[origin.ran].words.words[origin.firstValueWord - 1];
-        warn(name.begin, name.end,
-             QStringLiteral("The game leaves %1 out of the server info: the keys before it fill "
-                            "its 1,024 bytes.")
-                 .arg(text(entry.cvar->name)),
-             56);
+        warnOnName(origin,
+                   QStringLiteral("The game leaves %1 out of the server info: the keys before it "
+                                  "fill its 1,024 bytes.")
+                       .arg(Spoken::text(key.name)),
+                   56);
     }
-    if (droppedOwn.isEmpty() || !largest)
-        return;
-    const Origin& origin = largest->cvar->origin;
-    const CommandWord& name = m_ran[origin.ran].words.words[origin.firstValueWord - 1];
-    warn(name.begin, name.end,
-         QStringLiteral("The game leaves %1 out of the server info: the keys before them fill its "
-                        "1,024 bytes.")
-             .arg(spokenList(droppedOwn)),
-         57);
+    if (!droppedOwn.isEmpty() && largest)
+        warnOnName(m_cvars[largest->owner].origin,
+                   QStringLiteral("The game leaves %1 out of the server info: the keys before them "
+                                  "fill its 1,024 bytes.")
+                       .arg(Spoken::list(droppedOwn)),
+                   57);
 }
 
 void ServerRun::checkBans() {
@@ -805,7 +695,7 @@ void ServerRun::checkBans() {
     warn(valueOffset(bans->origin, lastBegin), valueOffset(bans->origin, list.size() - 1) + 1,
          QStringLiteral("The game never reads %1: it takes an address only when a space follows "
                         "it.")
-             .arg(quoted(list.sliced(lastBegin))),
+             .arg(Spoken::quoted(list.sliced(lastBegin))),
          60);
 }
 
@@ -862,6 +752,11 @@ qsizetype ServerRun::valueOffset(const Origin& origin, qsizetype offset) const {
     return words.back().end;
 }
 
+void ServerRun::warnOnName(const Origin& origin, const QString& sentence, int fact) {
+    const CommandWord& name = m_ran[origin.ran].words.words[origin.firstValueWord - 1];
+    warn(name.begin, name.end, sentence, fact);
+}
+
 void ServerRun::warnOnValue(const Origin& origin, const QString& sentence, int fact) {
     const auto& words = m_ran[origin.ran].words.words;
     const qsizetype begin = words[qMin<qsizetype>(origin.firstValueWord, words.size() - 1)].begin;
@@ -887,9 +782,9 @@ void ServerRun::recordCommand(int ran, const QByteArray& cvar, const QByteArray&
     read.start = place.column;
     read.end = place.column + int(command.span.end - command.span.begin);
     for (const CommandWord& word : command.words.words)
-        read.words.append(text(word.text));
-    read.cvar = text(cvar);
-    read.value = text(value);
+        read.words.append(Spoken::text(word.text));
+    read.cvar = Spoken::text(cvar);
+    read.value = Spoken::text(value);
     m_commands.append(std::move(read));
 }
 

@@ -11,7 +11,6 @@ namespace cfg {
 
 class ShownComments;
 class SourceText;
-struct ScriptCvar;
 
 // One run of a config through a small model of the server: its cvars with their types, ranges
 // and flags, the map loads, the server info, the rotation, the bans and the scripts' reading
@@ -65,7 +64,6 @@ private:
     void finish();
     void checkRotation();
     void checkScriptCvars();
-    void checkScriptCvar(const ScriptCvar& script, const Cvar& cvar);
     void checkServerInfo();
     void checkBans();
     void checkLongCreatedValues();
@@ -79,6 +77,7 @@ private:
         addAt(Finding::Severity::Warning, begin, end, sentence, fact);
     }
     void warnOnValue(const Origin& origin, const QString& sentence, int fact);
+    void warnOnName(const Origin& origin, const QString& sentence, int fact);
     void recordCommand(int ran, const QByteArray& cvar, const QByteArray& value);
 
     const SourceText& m_source;
