@@ -168,6 +168,10 @@ private Q_SLOTS:
 
         // Facts 30-31: a bare name sets a cvar that exists and nothing else.
         row("fact 30: bare name of a cvar", "sv_hostname \"Bare Host\"\n");
+        row("fact 30: bare name sets as set does", "sv_maxclients 100\n",
+            {warning(0, "100",
+                     "The game refuses \"100\" and keeps sv_maxclients at 20: it takes 1 to 64.",
+                     46)});
         row("fact 31: bare name of a cvar not made yet", "scr_sd_timelimit 5\n",
             {warning(0, "scr_sd_timelimit",
                      "The game ignores \"scr_sd_timelimit\": it is neither a command nor a cvar it "
@@ -202,6 +206,15 @@ private Q_SLOTS:
             "set sv_hostname \"A\"\nset sv_hostname \"B\"\n",
             {warning(0, "sv_hostname",
                      "The game uses \"B\" instead: line 2 sets sv_hostname again.", 39)});
+
+        // Fact 37: names match without regard to case; a cvar keeps the spelling it was made with.
+        row("fact 37: capitals",
+            "SET SV_MAXCLIENTS 100\nset Sv_HostName \"A\"\nset sv_hostname \"B\"\n",
+            {warning(0, "100",
+                     "The game refuses \"100\" and keeps sv_maxclients at 20: it takes 1 to 64.",
+                     46),
+             warning(1, "Sv_HostName",
+                     "The game uses \"B\" instead: line 3 sets sv_hostname again.", 39)});
 
         // Fact 40: the log line of a set of an existing cvar.
         row("fact 40: longest password", "set rcon_password \"" + filled(993) + "\"\n");
