@@ -199,6 +199,24 @@ private Q_SLOTS:
         QCOMPARE(toolTipAt(below), kEditorHint);
     }
 
+    void signTellsTheFindings() {
+        openConfig();
+        auto* margin = m_ui.find<QWidget>("MarkMargin");
+        const auto beside = [&](int line) {
+            const QPoint inEditor = pointOn(line);
+            const QPoint at =
+                margin->mapFromGlobal(m_ui.editor()->viewport()->mapToGlobal(inEditor));
+            return QPoint(margin->width() / 2, at.y());
+        };
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, beside(2), margin->mapToGlobal(beside(2)));
+        QApplication::sendEvent(margin, &help);
+        QCOMPARE(QToolTip::text(), kPasswordSentence);
+        QHelpEvent clean(QEvent::ToolTip, beside(1), margin->mapToGlobal(beside(1)));
+        QApplication::sendEvent(margin, &clean);
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
     void saveIsNeitherBlockedNorChanged() {
         openConfig();
         QTemporaryDir dir;

@@ -1,10 +1,12 @@
 #include <app/app_colours.h>
 #include <app/editor/line_marks.h>
 #include <app/editor/mark_margin.h>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QToolTip>
 
 namespace app {
 namespace {
@@ -47,6 +49,29 @@ MarkMargin::MarkMargin(QPlainTextEdit* editor)
     setGeometry(area.x(), area.y(), kWidth, area.height());
     editor->setGeometry(area.adjusted(kWidth, 0, 0, 0));
     connect(editor, &QPlainTextEdit::updateRequest, this, [this] { update(); });
+}
+
+bool MarkMargin::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QTextBlock block = markedLineAt(help->pos().y());
+    if (block.isValid())
+        QToolTip::showText(help->globalPos(), LineMarks::sentencesOf(block).join(u'\n'), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+QTextBlock MarkMargin::markedLineAt(int y) const {
+    const QWidget* viewport = m_editor->viewport();
+    const int offset = viewport->mapTo(parentWidget(), QPoint()).y() - this->y();
+    const QTextBlock block = m_editor->cursorForPosition(QPoint(0, y - offset)).block();
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const int top = m_editor->cursorRect(QTextCursor(block)).top() + offset;
+    const int bottom = m_editor->cursorRect(end).bottom() + offset;
+    return y >= top && y <= bottom && LineMarks::hasFinding(block) ? block : QTextBlock();
 }
 
 void MarkMargin::paintEvent(QPaintEvent*) {
