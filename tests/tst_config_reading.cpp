@@ -177,6 +177,7 @@ private Q_SLOTS:
                      "The game ignores \"scr_sd_timelimit\": it is neither a command nor a cvar it "
                      "has, and only set makes a new cvar.",
                      31)});
+        row("fact 31: PunkBuster's commands are its own", "pb_sv_enable\npb_sv_guidrelax 7\n");
         row("fact 31: misspelt cvar", "rconpassword x\n",
             {warning(
                 0, "rconpassword",

@@ -318,6 +318,10 @@ void ServerRun::execute(int ran) {
     // Text after a cut is told of at the cut; a lone "*/" ends a comment on a line of its own.
     if (comment || command.span.afterCut || (words.words.size() == 1 && first.text == "*/"))
         return;
+    // PunkBuster takes its own commands outside the engine's list; what it does with them is
+    // not known here.
+    if (name.startsWith("pb_"))
+        return;
     const QString sentence =
         words.words.size() >= 2
             ? QStringLiteral("The game ignores %1: it is neither a command nor a cvar it has, and "
