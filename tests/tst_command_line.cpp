@@ -124,6 +124,10 @@ private Q_SLOTS:
         QTest::newRow("missing file, after findings")
             << QStringList{"--check", "marked.cfg", "missing.cfg"} << QByteArray() << 2
             << kMarkedReport << QByteArray("tolvane: cannot read missing.cfg: ");
+        // The system opens it, and refuses to read it.
+        QTest::newRow("unreadable file")
+            << QStringList{"--check", "/proc/self/mem"} << QByteArray() << 2 << QByteArray()
+            << QByteArray("tolvane: cannot read /proc/self/mem: ");
         QTest::newRow("folder") << QStringList{"--check", "configs"} << QByteArray() << 2
                                 << QByteArray()
                                 << QByteArray("tolvane: cannot read configs: it is a folder\n");
