@@ -20,5 +20,9 @@ inline const QColor kGroupTitle{0xFF, 0x00, 0x00};
 inline const QColor kMarkFrame{0x1C, 0x51, 0x80};
 inline const QColor kMark{0x21, 0xA1, 0x21};
 inline const QColor kToolTip{0xFF, 0xFF, 0xE1};
+// The Editor's marks: an error, where the server stops, stands out more than a warning.
+inline const QColor kErrorMark{0xD0, 0x10, 0x10};
+inline const QColor kErrorLine{0xFD, 0xE4, 0xE4};
+inline const QColor kWarningMark{0xE0, 0x8A, 0x00};
 
 } // namespace app::colours

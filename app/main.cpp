@@ -1,8 +1,16 @@
+#include <app/command_line.h>
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Checking, the help and the version need no display: no window system is touched for them.
+    const app::CommandLine commandLine =
+        app::CommandLine::parse(app::CommandLine::argumentsOf(argc, argv));
+    if (commandLine.action != app::CommandLine::Action::StartWindow) {
+        QCoreApplication core(argc, argv);
+        return commandLine.run(stdout, stderr);
+    }
     QApplication application(argc, argv);
     app::initApplication(application);
     app::MainWindow window(pages::PageBuilding::WhenFirstShown);

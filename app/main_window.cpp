@@ -1,11 +1,12 @@
 #include <app/about_window.h>
 #include <app/banner.h>
+#include <app/editor/editor_check.h>
 #include <app/editor/file_drop.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/editor/unsaved_work.h>
-#include <app/editor_check.h>
 #include <app/main_window.h>
 #include <app/menu_icons.h>
+#include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
 #include <cfg/cfg_generator.h>
 #include <cfg/file/cfg_file.h>
@@ -93,7 +94,8 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
-    attachEditorCheck(m_editor, statusBar());
+    m_statusBarArbiter = new StatusBarArbiter(this);
+    attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
     m_unsavedWork = std::make_unique<UnsavedWork>(*this, *m_editor->document());
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     // The window keeps the size of its contents: it cannot be resized or maximised.
@@ -450,7 +452,7 @@ bool MainWindow::saveForQuestion() {
 }
 
 void MainWindow::showCommandMessage(const QString& message) {
-    statusBar()->showMessage(message);
+    m_statusBarArbiter->showCommandMessage(message);
 }
 
 // The text as typed: toPlainText() would turn no-break spaces into plain ones.

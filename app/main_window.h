@@ -28,6 +28,7 @@ class SettingsPage;
 namespace app {
 
 class UnsavedWork;
+class StatusBarArbiter;
 
 // The one main window: the settings pages, the Editor page, the footer buttons and the two
 // workflow states between which they move.
@@ -59,6 +60,8 @@ public:
     SaveDialog& saveDialog() { return m_saveDialog; }
     OpenDialog& openDialog() { return m_openDialog; }
     SaveQuestion& saveQuestion() { return m_saveQuestion; }
+    // What the status bar says; commands post their messages through it.
+    StatusBarArbiter* statusBarArbiter() const { return m_statusBarArbiter; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +121,7 @@ private:
     SaveQuestion m_saveQuestion{this};
     std::unique_ptr<UnsavedWork> m_unsavedWork;
     State m_state = State::Editing;
+    StatusBarArbiter* m_statusBarArbiter = nullptr;
 };
 
 } // namespace app

@@ -1,10 +1,10 @@
 // What the Editor's check costs per keystroke and per paste, with the check and without it;
 // not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_editor_check [-callgrind] [function]
-#include <app/finding_highlighter.h>
+#include <app/editor/finding_highlighter.h>
 #include <app/main_window.h>
 #include <app/startup.h>
-#include <cfg/line_check.h>
+#include <cfg/reading/config_reader.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -136,20 +136,20 @@ private Q_SLOTS:
         }
     }
 
-    // The check of one line as long as the Editor lets a paste make it, on its own: a keystroke
-    // on that line reads it again.
-    void readLongLine_data() {
-        QTest::addColumn<QString>("line");
-        QTest::newRow("1 MB value") << longRow(1'000'000);
+    // The reading on its own, of the Editor's lines: what every keystroke pays for it.
+    void readWholeText_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("50,000 distinct rows") << distinctRows(50'000, 28).split(u'\n');
         QString mixed;
-        while (mixed.size() < 1'000'000)
+        while (mixed.size() < 8'000)
             mixed += QStringLiteral("a\"b;c//d e ");
-        QTest::newRow("1 MB of quotes, ; and //") << QStringLiteral("set g_motd \"") + mixed;
+        QTest::newRow("500 lines of 8 KB of quotes, ; and //")
+            << QStringList(500, QStringLiteral("set g_motd \"") + mixed);
     }
-    void readLongLine() {
-        QFETCH(QString, line);
+    void readWholeText() {
+        QFETCH(QStringList, lines);
         QBENCHMARK {
-            cfg::LineCheck::read(line);
+            cfg::ConfigReader::read(lines, cfg::ConfigReader::Keep::FindingsOnly);
         }
     }
 };

@@ -1,7 +1,11 @@
+#include <app/app_colours.h>
 #include <app/startup.h>
+#include <app/status_bar_arbiter.h>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -11,11 +15,32 @@
 
 namespace {
 
-using Marks = QList<QPair<int, int>>; // start and length of each underlined part
+// An underlined part of a line: where it stands, and whether it is marked as an error.
+struct Mark {
+    int start;
+    int length;
+    bool error;
+    bool operator==(const Mark&) const = default;
+};
+using Marks = QList<Mark>;
 
 const QString kEditorHint = QStringLiteral("You may modify your cfg here...");
-const QString kHostnameSentence =
-    QStringLiteral("The game sets sv_hostname to \"a b \" instead: a \" inside a value ends it.");
+const QString kSaveHint = QStringLiteral("Save the cfg to hard drive.");
+const QString kQuoteSentence =
+    QStringLiteral("The game sets sv_hostname to \"a b \": the game ends a quoted word at the next "
+                   "quote that no \\ comes before.");
+const QString kLongPassword = QString(994, u'p');
+const QString kPasswordSentence = QStringLiteral(
+    "The server stops at this line: it cannot log a value of rcon_password longer than 993 "
+    "bytes.");
+
+// A warning on line 0, an error on line 2, and clean lines around them.
+const QString kConfig = QStringLiteral("set sv_hostname \"a\"b\"\n"
+                                       "set sv_pure \"1\"\n"
+                                       "set rcon_password \"%1\"\n"
+                                       "set sv_fps \"20\"\n"
+                                       "set g_log \"games_mp.log\"")
+                            .arg(kLongPassword);
 
 } // namespace
 
@@ -36,93 +61,164 @@ private Q_SLOTS:
     void startUpScriptHasNoMarks() {
         m_ui.click("btnFinish");
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-            QCOMPARE(marks(block), Marks{});
+            QVERIFY2(marks(block).isEmpty(), qPrintable(block.text()));
         QVERIFY(!count()->isVisible());
-        QCOMPARE(statusBar()->currentMessage(), QString());
     }
 
-    void createMarksWhatTheGameReadsDifferently() {
-        createWith({{"edCodhost", "a\"b"}, {"edRate", "30000"}, {"edBanip", "1.2.3.4 5.6.7.8"}});
-        QCOMPARE(marks(line("set sv_hostname")), (Marks{{18, 3}}));
-        QCOMPARE(marks(line("set sv_maxRate")), (Marks{{15, 7}}));
-        // The field writes its list with the space that makes the game read the last address.
-        QCOMPARE(marks(line("set g_banIPs")), Marks{});
-        QCOMPARE(marks(line("set sv_pure")), Marks{});
-        QVERIFY(count()->isVisible());
+    void errorsStandOutFromWarnings() {
+        openConfig();
+        QCOMPARE(marks(lineAt(0)), (Marks{{16, 5, false}}));
+        QCOMPARE(marks(lineAt(1)), Marks{});
+        QCOMPARE(marks(lineAt(2)), (Marks{{18, 996, true}}));
         QCOMPARE(count()->text(), "The game will read 2 lines differently.");
+
+        // The margin holds a red sign beside the error and an amber one beside the warning.
+        const QImage margin = m_ui.find<QWidget>("MarkMargin")->grab().toImage();
+        QVERIFY(signColours(margin, 2).contains(app::colours::kErrorMark.rgb()));
+        QVERIFY(!signColours(margin, 2).contains(app::colours::kWarningMark.rgb()));
+        QVERIFY(signColours(margin, 0).contains(app::colours::kWarningMark.rgb()));
+        QVERIFY(!signColours(margin, 0).contains(app::colours::kErrorMark.rgb()));
+        QCOMPARE(signColours(margin, 1), QSet<QRgb>{QColor(Qt::white).rgb()});
     }
 
     void marksFollowHandEdits() {
-        m_ui.click("btnFinish");
-        QTextCursor endOfPure(line("set sv_pure"));
+        openConfig();
+        QTextCursor endOfPure(lineAt(1));
         endOfPure.movePosition(QTextCursor::EndOfBlock);
         m_ui.editor()->setTextCursor(endOfPure);
         QTest::keyClicks(m_ui.editor(), "x\"");
-        QCOMPARE(marks(line("set sv_pure")), (Marks{{14, 3}}));
-        QCOMPARE(count()->text(), "The game will read 1 line differently.");
-
+        QCOMPARE(marks(lineAt(1)), (Marks{{12, 5, false}}));
+        QCOMPARE(count()->text(), "The game will read 3 lines differently.");
         QTest::keyClick(m_ui.editor(), Qt::Key_Backspace);
         QTest::keyClick(m_ui.editor(), Qt::Key_Backspace);
-        QCOMPARE(marks(line("set sv_pure")), Marks{});
-        QVERIFY(!count()->isVisible());
+        QCOMPARE(marks(lineAt(1)), Marks{});
 
-        // A later row of the same cvar marks the earlier one.
+        // A later line with another value marks the earlier one; the game reads the file whole.
         QTest::keyClick(m_ui.editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(m_ui.editor(), Qt::Key_Return);
         QTest::keyClicks(m_ui.editor(), "set sv_pure \"0\"");
-        QCOMPARE(marks(line("set sv_pure \"1\"")), (Marks{{4, 7}}));
-        QCOMPARE(count()->text(), "The game will read 1 line differently.");
+        QCOMPARE(marks(lineAt(1)), (Marks{{4, 7, false}}));
         QTest::keyClick(m_ui.editor(), Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(m_ui.editor(), Qt::Key_Delete);
-        QCOMPARE(marks(line("set sv_pure \"1\"")), Marks{});
-        QVERIFY(!count()->isVisible());
+        QCOMPARE(marks(lineAt(1)), Marks{});
+        QCOMPARE(count()->text(), "The game will read 2 lines differently.");
     }
 
-    void sentenceShowsWhileTheCursorIsOnTheLine() {
-        createWith({{"edCodhost", "a\"b"}});
-        putCursorOn("set sv_hostname");
-        QCOMPARE(statusBar()->currentMessage(), kHostnameSentence);
-
-        // It goes before the Editor's own hint, but not before another control's.
-        QStatusTipEvent editorHint(kEditorHint);
-        QApplication::sendEvent(m_ui.editor(), &editorHint);
-        QCOMPARE(statusBar()->currentMessage(), kHostnameSentence);
-        QStatusTipEvent saveHint("Save the cfg to hard drive.");
-        QApplication::sendEvent(m_ui.find<QWidget>("btnSave"), &saveHint);
-        QCOMPARE(statusBar()->currentMessage(), "Save the cfg to hard drive.");
-        QStatusTipEvent leftSave(QString{});
-        QApplication::sendEvent(m_ui.find<QWidget>("btnSave"), &leftSave);
-        QCOMPARE(statusBar()->currentMessage(), kHostnameSentence);
-
-        putCursorOn("set sv_pure");
-        QCOMPARE(statusBar()->currentMessage(), QString());
+    // Shift+Return breaks a line inside its block, and Save writes a line break for it.
+    void lineBreakInsideALineIsReadAsSaved() {
+        openConfig(QStringLiteral("set sv_pure \"1\""));
+        QTextCursor end(lineAt(0));
+        end.movePosition(QTextCursor::EndOfBlock);
+        m_ui.editor()->setTextCursor(end);
+        QTest::keyClick(m_ui.editor(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(m_ui.editor(), "set sv_maxclients 100");
+        QCOMPARE(document()->blockCount(), 1);
+        QCOMPARE(marks(lineAt(0)), (Marks{{16 + 18, 3, false}}));
     }
 
-    void sentenceShowsWhileTheMouseIsOnTheLine() {
-        createWith({{"edCodhost", "a\"b"}});
-        // The text cursor starts on the marked first row; here the mouse alone points.
-        putCursorOn("set sv_pure");
-        const QPoint onHostname = pointOn("set sv_hostname");
-        const QPoint onPure = pointOn("set sv_pure");
+    // The first that applies: a command's message, the finding under the pointer, the hint
+    // under the pointer, the finding at the cursor in the focused Editor, the focused control's
+    // hint.
+    void statusBarShowsTheFirstThatApplies() {
+        openConfig();
+        focusEditor();
+        putCursorOn(0);
+        QCOMPARE(message(), kQuoteSentence);
 
-        moveMouseTo(onHostname);
-        QCOMPARE(statusBar()->currentMessage(), kHostnameSentence);
-        QCOMPARE(toolTipAt(onHostname), kHostnameSentence);
+        hoverHint(kSaveHint);
+        QCOMPARE(message(), kSaveHint);
+        moveMouseTo(pointOn(2));
+        QCOMPARE(message(), kPasswordSentence);
+        arbiter()->showCommandMessage("Saved server.cfg.");
+        QCOMPARE(message(), "Saved server.cfg.");
+        moveMouseTo(pointOn(2));
+        QCOMPARE(message(), "Saved server.cfg.");
+        moveMouseTo(pointOn(2) + QPoint(5, 0));
+        QCOMPARE(message(), kPasswordSentence);
+        leaveEditor();
+        QCOMPARE(message(), kSaveHint);
+        hoverHint(QString());
+        QCOMPARE(message(), kQuoteSentence);
 
-        moveMouseTo(onPure);
-        QCOMPARE(statusBar()->currentMessage(), QString());
-        QCOMPARE(toolTipAt(onPure), kEditorHint);
+        // A key ends a command's message too.
+        arbiter()->showCommandMessage("Saved server.cfg.");
+        QTest::keyClick(m_ui.editor(), Qt::Key_Right);
+        QCOMPARE(message(), kQuoteSentence);
 
+        // On a clean line with the focus in the Editor, its own hint; elsewhere, that control's.
+        putCursorOn(1);
+        QCOMPARE(message(), kEditorHint);
+        m_ui.find<QWidget>("btnSave")->setFocus();
+        QCOMPARE(message(), kSaveHint);
+    }
+
+    // After a scroll the pointer stands on another line: the sentence of the one it left goes.
+    void scrollingTakesTheSentenceOfALineLeftBehind() {
+        QString config = kConfig;
+        for (int i = 0; i < 200; ++i)
+            config += QStringLiteral("\nset sv_fps \"20\"");
+        openConfig(config);
+        focusEditor();
+        putCursorOn(1);
+        m_ui.editor()->verticalScrollBar()->setValue(0);
+        moveMouseTo(pointOn(0));
+        QCOMPARE(message(), kQuoteSentence);
+        m_ui.editor()->verticalScrollBar()->setValue(50);
+        QCOMPARE(message(), kEditorHint);
+    }
+
+    void f8GoesFromFindingToFinding() {
+        openConfig();
+        focusEditor();
+        putCursorOn(3);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(cursorLine(), 0);
+        QCOMPARE(message(), kQuoteSentence);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(cursorLine(), 2);
+        QCOMPARE(message(), kPasswordSentence);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(cursorLine(), 0);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(cursorLine(), 2);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(cursorLine(), 0);
+
+        openConfig(QStringLiteral("set sv_fps \"20\"\nset sv_pure \"1\""));
+        putCursorOn(1);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(cursorLine(), 1);
+    }
+
+    void toolTipTellsTheFindings() {
+        openConfig();
+        QCOMPARE(toolTipAt(pointOn(0)), kQuoteSentence);
+        QCOMPARE(toolTipAt(pointOn(1)), kEditorHint);
         // Below the last line nothing is marked, though the last line is the nearest.
-        QTest::keyClick(m_ui.editor(), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(m_ui.editor(), "set g_motd \"a\"b\"");
-        QTest::keyClick(m_ui.editor(), Qt::Key_Home, Qt::ControlModifier);
-        const QPoint below(onPure.x(), m_ui.editor()->viewport()->height() - 2);
+        const QPoint below(pointOn(1).x(), m_ui.editor()->viewport()->height() - 2);
         QCOMPARE(toolTipAt(below), kEditorHint);
     }
 
+    void signTellsTheFindings() {
+        openConfig();
+        auto* margin = m_ui.find<QWidget>("MarkMargin");
+        const auto beside = [&](int line) {
+            const QPoint inEditor = pointOn(line);
+            const QPoint at =
+                margin->mapFromGlobal(m_ui.editor()->viewport()->mapToGlobal(inEditor));
+            return QPoint(margin->width() / 2, at.y());
+        };
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, beside(2), margin->mapToGlobal(beside(2)));
+        QApplication::sendEvent(margin, &help);
+        QCOMPARE(QToolTip::text(), kPasswordSentence);
+        QHelpEvent clean(QEvent::ToolTip, beside(1), margin->mapToGlobal(beside(1)));
+        QApplication::sendEvent(margin, &clean);
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
     void saveIsNeitherBlockedNorChanged() {
-        createWith({{"edCodhost", "a\"b"}, {"edRate", "30000"}});
-        QVERIFY(count()->isVisible());
+        openConfig();
         QTemporaryDir dir;
         const QString path = dir.filePath("marked.cfg");
         m_ui.window()->saveDialog().setNextFileName(path);
@@ -133,48 +229,80 @@ private Q_SLOTS:
     }
 
     void recreateTakesTheMarksAway() {
-        createWith({{"edCodhost", "a\"b"}});
-        putCursorOn("set sv_hostname");
+        openConfig();
+        focusEditor();
+        putCursorOn(0);
         m_ui.click("btnRec");
         QVERIFY(!count()->isVisible());
-        QCOMPARE(statusBar()->currentMessage(), QString());
+        QVERIFY(message() != kQuoteSentence);
     }
 
 private:
     QTextDocument* document() const { return m_ui.editor()->document(); }
     QStatusBar* statusBar() const { return m_ui.find<QStatusBar>("StatusBar1"); }
+    QString message() const { return statusBar()->currentMessage(); }
     QLabel* count() const { return m_ui.find<QLabel>("FindingCount"); }
+    app::StatusBarArbiter* arbiter() const { return m_ui.window()->statusBarArbiter(); }
+    QTextBlock lineAt(int number) const { return document()->findBlockByNumber(number); }
+    int cursorLine() const { return m_ui.editor()->textCursor().blockNumber(); }
 
-    void createWith(const QList<QPair<QString, QString>>& typed) {
-        for (const auto& [field, text] : typed)
-            m_ui.find<QLineEdit>(field)->setText(text);
-        m_ui.click("btnFinish");
+    void openConfig(const QString& config = kConfig) {
+        if (!m_ui.find<QWidget>("btnRec")->isVisible())
+            m_ui.click("btnFinish");
+        m_ui.editor()->setPlainText(config);
     }
 
-    QTextBlock line(const QString& start) const {
-        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-            if (block.text().startsWith(start))
-                return block;
-        }
-        qFatal("no line starts with %s", qPrintable(start));
+    void focusEditor() {
+        m_ui.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.editor()->setFocus();
+        QVERIFY(m_ui.editor()->hasFocus());
+    }
+
+    // What the toolkit sends when the pointer enters a control with a hint, or leaves it.
+    void hoverHint(const QString& hint) {
+        QStatusTipEvent tip(hint);
+        QApplication::sendEvent(m_ui.find<QWidget>("btnSave"), &tip);
     }
 
     // The parts of a line that carry the check's underline.
     static Marks marks(const QTextBlock& block) {
         Marks found;
         for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
-                found.append({range.start, range.length});
+            if (range.format.underlineStyle() != QTextCharFormat::WaveUnderline)
+                continue;
+            // An error has its red underline on a red ground; a warning has neither.
+            const bool red = range.format.underlineColor() == app::colours::kErrorMark;
+            const bool ground = range.format.background().color() == app::colours::kErrorLine;
+            const bool amber = range.format.underlineColor() == app::colours::kWarningMark;
+            if ((red && ground) || (amber && !ground))
+                found.append({range.start, range.length, red});
         }
         return found;
     }
 
-    void putCursorOn(const QString& start) {
-        m_ui.editor()->setTextCursor(QTextCursor(line(start)));
+    // The colours in the middle of the margin beside a line.
+    QSet<QRgb> signColours(const QImage& margin, int line) const {
+        const QWidget* viewport = m_ui.editor()->viewport();
+        const QWidget* marginWidget = m_ui.find<QWidget>("MarkMargin");
+        const QPoint centre(marginWidget->width() / 2,
+                            m_ui.editor()->cursorRect(QTextCursor(lineAt(line))).center().y() +
+                                viewport->mapTo(marginWidget->parentWidget(), QPoint()).y() -
+                                marginWidget->y());
+        const qreal ratio = margin.devicePixelRatio();
+        QSet<QRgb> colours;
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx)
+                colours.insert(
+                    margin.pixel(int((centre.x() + dx) * ratio), int((centre.y() + dy) * ratio)));
+        }
+        return colours;
     }
 
-    QPoint pointOn(const QString& start) const {
-        const QRect rect = m_ui.editor()->cursorRect(QTextCursor(line(start)));
+    void putCursorOn(int line) { m_ui.editor()->setTextCursor(QTextCursor(lineAt(line))); }
+
+    QPoint pointOn(int line) const {
+        const QRect rect = m_ui.editor()->cursorRect(QTextCursor(lineAt(line)));
         return rect.center() + QPoint(20, 0);
     }
 
@@ -182,6 +310,11 @@ private:
         QMouseEvent move(QEvent::MouseMove, point, m_ui.editor()->viewport()->mapToGlobal(point),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(m_ui.editor()->viewport(), &move);
+    }
+
+    void leaveEditor() {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_ui.editor()->viewport(), &leave);
     }
 
     QString toolTipAt(QPoint point) {

@@ -1,12 +1,12 @@
 #include <app/startup.h>
 #include <cfg/overloaded.h>
+#include <cfg/reading/config_reader.h>
 #include <cfg/taking/last_rows.h>
 #include <pages/common/table_page.h>
 #include <pages/common/widget_setting_values.h>
 #include <pages/taking/take_config.h>
 #include <pages/taking/taken_values.h>
 #include <QApplication>
-#include <tests/commands_of_lines.h>
 #include <tests/page_state.h>
 #include <tests/random_page_states.h>
 #include <tests/window_fixture.h>
@@ -50,7 +50,7 @@ private Q_SLOTS:
     void cleanup() { m_ui.close(); }
 
     void pagesNotMadeYetWriteTheTakenValuesAndShowThemOnceMade() {
-        const QList<cfg::ReadCommand> commands = commandsOfLines(kConfig);
+        const QList<cfg::ReadCommand> commands = cfg::ConfigReader::read(kConfig).commands;
         const PageState expected = takenState(commands);
         auto* weapons = m_ui.find<pages::TablePage>("TabSheet7");
         QVERIFY(m_ui.find<pages::TablePage>("TabSheet1")->isBuilt());
@@ -93,7 +93,7 @@ private Q_SLOTS:
             const QString written = states.next().script(cfg::SectionHeaders::On).joined(u"\n");
             const QStringList lines = written.split(u'\n');
             const pages::LineHolding holding =
-                pages::takeConfig(settingsPages(), lines, commandsOfLines(lines));
+                pages::takeConfig(settingsPages(), lines, cfg::ConfigReader::read(lines).commands);
             QVERIFY2(holding.notHeld.isEmpty(), qPrintable(where));
             m_ui.click("btnFinish");
             QVERIFY2(typedText(*m_ui.editor()) == written, qPrintable(where));

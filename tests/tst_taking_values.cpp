@@ -1,10 +1,10 @@
 #include <cfg/overloaded.h>
+#include <cfg/reading/config_reader.h>
 #include <cfg/taking/last_rows.h>
 #include <cfg/taking/script_number.h>
 #include <pages/taking/line_holding.h>
 #include <pages/taking/taken_values.h>
 #include <QTest>
-#include <tests/commands_of_lines.h>
 #include <tests/page_state.h>
 #include <tests/random_page_states.h>
 
@@ -27,7 +27,7 @@ PageState takenState(const QList<cfg::ReadCommand>& commands) {
 }
 
 Taken take(const QStringList& lines) {
-    const QList<cfg::ReadCommand> commands = commandsOfLines(lines);
+    const QList<cfg::ReadCommand> commands = cfg::ConfigReader::read(lines).commands;
     PageState state = takenState(commands);
     const cfg::CfgText script = state.script(cfg::SectionHeaders::On);
     pages::LineHolding holding = pages::holdingOf(lines, commands, script, pageDefinitions());
@@ -69,7 +69,8 @@ private Q_SLOTS:
             const QString where = QStringLiteral("seed %1, state %2").arg(kSeed).arg(run);
             const PageState state = states.next();
             const cfg::CfgText script = state.script(headers);
-            const QList<cfg::ReadCommand> commands = commandsOfLines(script.lines());
+            const QList<cfg::ReadCommand> commands =
+                cfg::ConfigReader::read(script.lines()).commands;
             const PageState taken = takenState(commands);
             bool allShown = true;
             for (qsizetype i = 0; i < pageDefinitions().size(); ++i) {

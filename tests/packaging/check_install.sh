@@ -23,6 +23,15 @@ if ! diff <(installed_files "$id" | sort) <(cd "$prefix" && find . -type f -prin
     fail "the files installed differ from those expected (< expected, > installed)"
 fi
 [ -x "$prefix/bin/tolvane" ] || fail "bin/tolvane is not executable"
+man_page="$prefix/share/man/man1/tolvane.1.gz"
+if command -v groff >/dev/null; then
+    warnings="$(zcat "$man_page" | groff -man -Tascii -ww -z 2>&1)"
+    [ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
+    zcat "$man_page" | groff -man -Tascii -P-cbou 2>/dev/null | grep -q -- '--check FILE' ||
+        fail "the manual page does not cover --check"
+else
+    zcat "$man_page" | grep -q 'check' || fail "the manual page does not cover --check"
+fi
 for size in $ICON_SIZES; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not $size x $size"

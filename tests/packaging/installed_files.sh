@@ -4,6 +4,7 @@
 installed_files() {
     local id=$1
     echo "bin/tolvane"
+    echo "share/man/man1/tolvane.1.gz"
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
     echo "share/icons/hicolor/scalable/apps/$id.svg"

@@ -1,0 +1,27 @@
+#include <app/editor/editor_check.h>
+#include <app/editor/finding_count.h>
+#include <app/editor/finding_highlighter.h>
+#include <app/editor/finding_hints.h>
+#include <app/editor/finding_navigation.h>
+#include <app/editor/mark_margin.h>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+namespace app {
+
+void attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* arbiter, QStatusBar* statusBar) {
+    auto* highlighter = new FindingHighlighter(editor->document());
+    auto* count = new FindingCount(statusBar);
+    statusBar->addPermanentWidget(count);
+    auto* margin = new MarkMargin(editor);
+    auto* hints = new FindingHints(editor, arbiter);
+    new FindingNavigation(editor);
+    QObject::connect(highlighter, &FindingHighlighter::marksChanged, count,
+                     &FindingCount::setCount);
+    QObject::connect(highlighter, &FindingHighlighter::marksChanged, hints, &FindingHints::refresh);
+    QObject::connect(highlighter, &FindingHighlighter::marksChanged, margin,
+                     [margin] { margin->update(); });
+    count->setCount(highlighter->markedLines());
+}
+
+} // namespace app

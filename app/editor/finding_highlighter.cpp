@@ -1,0 +1,126 @@
+#include <app/app_colours.h>
+#include <app/editor/finding_highlighter.h>
+#include <app/editor/line_marks.h>
+#include <cfg/reading/config_reader.h>
+#include <QScopedValueRollback>
+#include <QTextDocument>
+
+namespace app {
+namespace {
+
+QTextCharFormat formatOf(MarkKind kind) {
+    QTextCharFormat format;
+    format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    if (kind == MarkKind::Error) {
+        format.setUnderlineColor(colours::kErrorMark);
+        format.setBackground(colours::kErrorLine);
+    } else {
+        format.setUnderlineColor(colours::kWarningMark);
+    }
+    return format;
+}
+
+// Where a line of the saved file starts in the Editor.
+struct BlockPlace {
+    int block = 0;
+    int column = 0;
+};
+
+// A line separator (Shift+Return) stays inside its block, but Save writes it as a line break:
+// it becomes one for the reading, and each line of the file is told where it starts. None are
+// told when the text holds no line separator.
+QList<BlockPlace> takeLineSeparators(QString& raw) {
+    if (!raw.contains(QChar::LineSeparator))
+        return {};
+    QList<BlockPlace> places{{0, 0}};
+    int block = 0;
+    int column = 0;
+    for (QChar& c : raw) {
+        if (c == QChar::ParagraphSeparator) {
+            ++block;
+            column = 0;
+            places.append({block, column});
+            continue;
+        }
+        ++column;
+        if (c == QChar::LineSeparator) {
+            c = QChar::ParagraphSeparator;
+            places.append({block, column});
+        }
+    }
+    return places;
+}
+
+MarkKind kindOf(const cfg::Finding& finding) {
+    return finding.severity == cfg::Finding::Severity::Error ? MarkKind::Error : MarkKind::Warning;
+}
+
+} // namespace
+
+FindingHighlighter::FindingHighlighter(QTextDocument* document)
+    : QSyntaxHighlighter(document) {
+    connect(document, &QTextDocument::contentsChanged, this, &FindingHighlighter::readAgain);
+    if (!document->isEmpty())
+        readAgain();
+}
+
+void FindingHighlighter::highlightBlock(const QString& text) {
+    static const QTextCharFormat error = formatOf(MarkKind::Error);
+    static const QTextCharFormat warning = formatOf(MarkKind::Warning);
+    const auto* data = static_cast<const LineMarks*>(currentBlockUserData());
+    if (!data)
+        return;
+    // A warning first, so that an error over the same characters wins.
+    for (MarkKind kind : {MarkKind::Warning, MarkKind::Error}) {
+        for (const LineMark& mark : data->marks) {
+            if (mark.kind == kind && mark.start < text.size())
+                setFormat(mark.start, qMin<int>(mark.end, int(text.size())) - mark.start,
+                          kind == MarkKind::Error ? error : warning);
+        }
+    }
+}
+
+// The game reads the file as a whole, so a change anywhere may change the marks of any line:
+// the text is read again, and only the lines whose marks changed are drawn again.
+void FindingHighlighter::readAgain() {
+    if (m_reading)
+        return;
+    const QScopedValueRollback reading(m_reading, true);
+    QTextDocument* text = document();
+    // The blocks' texts in one piece: a list of fifty thousand lines would cost as much as the
+    // reading.
+    QString raw = text->toRawText();
+    const QList<BlockPlace> places = takeLineSeparators(raw);
+    QList<cfg::Finding> findings = cfg::ConfigReader::read(raw, QChar::ParagraphSeparator,
+                                                           cfg::ConfigReader::Keep::FindingsOnly)
+                                       .findings;
+    for (cfg::Finding& finding : findings) {
+        if (!places.isEmpty()) {
+            const BlockPlace place = places[finding.line];
+            finding.line = place.block;
+            finding.start += place.column;
+            finding.end += place.column;
+        }
+    }
+
+    QList<QTextBlock> changed;
+    int marked = 0;
+    qsizetype next = 0;
+    int number = 0;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next(), ++number) {
+        QList<LineMark> marks;
+        for (; next < findings.size() && findings[next].line == number; ++next) {
+            const cfg::Finding& finding = findings[next];
+            marks.append({kindOf(finding), finding.start, finding.end, finding.sentence});
+        }
+        if (LineMarks::setFindings(block, marks))
+            changed.append(block);
+        marked += marks.isEmpty() ? 0 : 1;
+    }
+    for (const QTextBlock& block : std::as_const(changed))
+        rehighlightBlock(block);
+    m_markedLines = marked;
+    Q_EMIT marksChanged(marked);
+}
+
+} // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSyntaxHighlighter>
+
+namespace app {
+
+// Reads the whole text as the game runs it after every change, keeps each line's findings with
+// its block and underlines them: errors in red on a red ground, warnings in amber. The text
+// itself is never changed.
+class FindingHighlighter : public QSyntaxHighlighter {
+    Q_OBJECT
+
+public:
+    explicit FindingHighlighter(QTextDocument* document);
+
+    int markedLines() const { return m_markedLines; }
+
+Q_SIGNALS:
+    // After every reading; `markedLines` counts the lines with an error or a warning.
+    void marksChanged(int markedLines);
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    void readAgain();
+
+    int m_markedLines = 0;
+    bool m_reading = false;
+};
+
+} // namespace app

@@ -1,0 +1,82 @@
+#include <app/editor/finding_hints.h>
+#include <app/editor/line_marks.h>
+#include <app/status_bar_arbiter.h>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolTip>
+
+namespace app {
+namespace {
+
+QString sentenceOf(const QTextBlock& block) {
+    return LineMarks::sentencesOf(block).join(u' ');
+}
+
+} // namespace
+
+FindingHints::FindingHints(QPlainTextEdit* editor, StatusBarArbiter* statusBar)
+    : QObject(editor)
+    , m_editor(editor)
+    , m_statusBar(statusBar) {
+    editor->viewport()->setMouseTracking(true);
+    editor->viewport()->installEventFilter(this);
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &FindingHints::refresh);
+    // Scrolling brings another line under a pointer that stays where it is.
+    connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &FindingHints::refresh);
+}
+
+void FindingHints::refresh() {
+    const bool shown = m_editor->isVisible();
+    const QTextBlock underPointer = shown && m_pointer ? blockAt(*m_pointer) : QTextBlock();
+    m_statusBar->setPointerFinding(sentenceOf(underPointer));
+    m_statusBar->setCursorFinding(m_editor,
+                                  shown ? sentenceOf(m_editor->textCursor().block()) : QString());
+}
+
+bool FindingHints::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        m_pointer = static_cast<QMouseEvent*>(event)->position().toPoint();
+        refresh();
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        m_pointer.reset();
+        refresh();
+        break;
+    case QEvent::ToolTip:
+        return showToolTip(static_cast<QHelpEvent*>(event));
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The line at a point of the viewport; none below the last line.
+QTextBlock FindingHints::blockAt(QPoint position) const {
+    const QTextBlock block = m_editor->cursorForPosition(position).block();
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const int top = m_editor->cursorRect(QTextCursor(block)).top();
+    const int bottom = m_editor->cursorRect(end).bottom();
+    return position.y() >= top && position.y() <= bottom ? block : QTextBlock();
+}
+
+// Off a marked line the Editor's own tooltip shows.
+bool FindingHints::showToolTip(const QHelpEvent* event) {
+    const QTextBlock block = blockAt(event->pos());
+    if (!LineMarks::hasFinding(block))
+        return false;
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const int top = m_editor->cursorRect(QTextCursor(block)).top();
+    const QRect line(0, top, m_editor->viewport()->width(),
+                     m_editor->cursorRect(end).bottom() - top + 1);
+    QToolTip::showText(event->globalPos(), LineMarks::sentencesOf(block).join(u'\n'),
+                       m_editor->viewport(), line);
+    return true;
+}
+
+} // namespace app

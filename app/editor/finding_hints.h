@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <QObject>
+#include <QPoint>
+
+class QHelpEvent;
+class QPlainTextEdit;
+class QTextBlock;
+
+namespace app {
+
+class StatusBarArbiter;
+
+// Tells the status bar the findings of the marked line under the pointer and of the one at
+// the text cursor, as they change with a move, a scroll or an edit, and shows a marked line's
+// findings as its tooltip.
+class FindingHints : public QObject {
+    Q_OBJECT
+
+public:
+    FindingHints(QPlainTextEdit* editor, StatusBarArbiter* statusBar);
+
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTextBlock blockAt(QPoint position) const;
+    bool showToolTip(const QHelpEvent* event);
+
+    QPlainTextEdit* m_editor;
+    StatusBarArbiter* m_statusBar;
+    std::optional<QPoint> m_pointer; // on the Editor's viewport
+};
+
+} // namespace app

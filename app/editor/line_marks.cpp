@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <app/editor/line_marks.h>
+#include <QStringList>
+#include <QTextBlock>
+
+namespace app {
+
+LineMarks* LineMarks::of(const QTextBlock& block) {
+    return static_cast<LineMarks*>(block.userData());
+}
+
+QList<LineMark> LineMarks::marksOf(const QTextBlock& block) {
+    const LineMarks* data = of(block);
+    return data ? data->marks : QList<LineMark>{};
+}
+
+bool LineMarks::setFindings(QTextBlock& block, const QList<LineMark>& findings) {
+    LineMarks* data = of(block);
+    QList<LineMark> old;
+    QList<LineMark> others;
+    if (data) {
+        for (const LineMark& mark : std::as_const(data->marks))
+            (isCheckFinding(mark.kind) ? old : others).append(mark);
+    }
+    if (old == findings)
+        return false;
+    if (others.isEmpty() && findings.isEmpty()) {
+        block.setUserData(nullptr);
+        return true;
+    }
+    if (!data) {
+        data = new LineMarks;
+        block.setUserData(data);
+    }
+    data->marks = others + findings;
+    std::stable_sort(data->marks.begin(), data->marks.end(),
+                     [](const LineMark& a, const LineMark& b) { return a.start < b.start; });
+    return true;
+}
+
+bool LineMarks::hasFinding(const QTextBlock& block) {
+    return strongestFinding(block).has_value();
+}
+
+std::optional<MarkKind> LineMarks::strongestFinding(const QTextBlock& block) {
+    std::optional<MarkKind> strongest;
+    for (const LineMark& mark : marksOf(block)) {
+        if (mark.kind == MarkKind::Error)
+            return mark.kind;
+        if (isCheckFinding(mark.kind))
+            strongest = mark.kind;
+    }
+    return strongest;
+}
+
+QStringList LineMarks::sentencesOf(const QTextBlock& block) {
+    QStringList sentences;
+    for (const LineMark& mark : marksOf(block)) {
+        if (isCheckFinding(mark.kind))
+            sentences.append(mark.sentence);
+    }
+    return sentences;
+}
+
+} // namespace app

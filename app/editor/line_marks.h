@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <QList>
+#include <QString>
+#include <QTextBlockUserData>
+
+class QTextBlock;
+
+namespace app {
+
+// What a mark of the Editor stands for. The check's findings are the stops of F8; other kinds
+// of mark may join them without being stops.
+enum class MarkKind {
+    Error,   // the server stops, or runs none of the file
+    Warning, // the game reads something else than the line shows
+};
+
+inline bool isCheckFinding(MarkKind kind) {
+    return kind == MarkKind::Error || kind == MarkKind::Warning;
+}
+
+struct LineMark {
+    MarkKind kind = MarkKind::Warning;
+    int start = 0;
+    int end = 0; // one past the last character
+    QString sentence;
+
+    bool operator==(const LineMark&) const = default;
+};
+
+// The marks of one line of the Editor, kept with the line's block so that they move with it.
+class LineMarks : public QTextBlockUserData {
+public:
+    QList<LineMark> marks;
+
+    static LineMarks* of(const QTextBlock& block);
+    static QList<LineMark> marksOf(const QTextBlock& block);
+    // Replaces the check's findings of a block, leaving other kinds of mark; true when they
+    // changed.
+    static bool setFindings(QTextBlock& block, const QList<LineMark>& findings);
+
+    // A line with a finding of the check: counted, and a stop of F8.
+    static bool hasFinding(const QTextBlock& block);
+    static std::optional<MarkKind> strongestFinding(const QTextBlock& block);
+    // The sentences of the line's findings, in the order of the line.
+    static QStringList sentencesOf(const QTextBlock& block);
+};
+
+} // namespace app

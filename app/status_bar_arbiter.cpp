@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <app/status_bar_arbiter.h>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+namespace app {
+
+StatusBarArbiter::StatusBarArbiter(QMainWindow* window)
+    : QObject(window)
+    , m_window(window)
+    , m_statusBar(window->statusBar()) {
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &StatusBarArbiter::refresh);
+}
+
+void StatusBarArbiter::showCommandMessage(const QString& message) {
+    m_command = message;
+    refresh();
+}
+
+void StatusBarArbiter::setPointerFinding(const QString& sentence) {
+    m_pointerFinding = sentence;
+    refresh();
+}
+
+void StatusBarArbiter::setCursorFinding(QWidget* editor, const QString& sentence) {
+    m_cursorEditor = editor;
+    m_cursorFinding = sentence;
+    refresh();
+}
+
+QString StatusBarArbiter::shownText() const {
+    if (!m_command.isEmpty())
+        return m_command;
+    if (!m_pointerFinding.isEmpty())
+        return m_pointerFinding;
+    if (!m_pointerHint.isEmpty())
+        return m_pointerHint;
+    if (!m_cursorFinding.isEmpty() && m_cursorEditor && m_cursorEditor->hasFocus())
+        return m_cursorFinding;
+    return focusHint();
+}
+
+bool StatusBarArbiter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::StatusTip) {
+        takeStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        endCommandMessage();
+        break;
+    case QEvent::MouseMove: {
+        // The toolkit also sends moves when a widget appears under a still pointer.
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (at != m_pointer) {
+            m_pointer = at;
+            endCommandMessage();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void StatusBarArbiter::endCommandMessage() {
+    if (m_command.isEmpty())
+        return;
+    m_command.clear();
+    refresh();
+}
+
+void StatusBarArbiter::takeStatusTip(const QString& tip) {
+    if (tip.isEmpty() || isHintOfAControl(tip)) {
+        m_pointerHint = tip;
+        refresh();
+        return;
+    }
+    showCommandMessage(tip);
+}
+
+bool StatusBarArbiter::isHintOfAControl(const QString& tip) const {
+    const QList<QWidget*> controls = m_window->findChildren<QWidget*>();
+    return std::any_of(controls.cbegin(), controls.cend(),
+                       [&](const QWidget* control) { return control->statusTip() == tip; });
+}
+
+// The edit of a list takes the hint of the list: its parent is a control that takes the focus
+// itself, unlike the panels and pages around controls.
+QString StatusBarArbiter::focusHint() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != m_window)
+        return {};
+    if (!focus->statusTip().isEmpty())
+        return focus->statusTip();
+    const QWidget* parent = focus->parentWidget();
+    if (parent && parent != m_window && parent->focusPolicy() != Qt::NoFocus)
+        return parent->statusTip();
+    return {};
+}
+
+void StatusBarArbiter::refresh() {
+    // The window may be on its way out, its focus moving as it closes.
+    if (!m_statusBar)
+        return;
+    const QString text = shownText();
+    if (m_statusBar->currentMessage() != text)
+        m_statusBar->showMessage(text);
+}
+
+} // namespace app

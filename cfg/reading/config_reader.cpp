@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <cfg/reading/config_reader.h>
+#include <cfg/reading/server_run.h>
+#include <cfg/reading/shown_comments.h>
+#include <cfg/reading/source_text.h>
+#include <cfg/windows1252.h>
+#include <QHash>
+
+namespace cfg {
+namespace {
+
+bool holdsHighBytes(QByteArrayView text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+QString keyOf(const Finding& finding) {
+    return QStringLiteral("%1 %2 %3 %4 ")
+               .arg(finding.line)
+               .arg(finding.start)
+               .arg(finding.end)
+               .arg(int(finding.severity)) +
+           finding.sentence;
+}
+
+// Where it is not settled how the engine takes the bytes from 0x80 up, a finding stands only
+// when both readings give it.
+QList<Finding> inBoth(const QList<Finding>& first, const QList<Finding>& second) {
+    QHash<QString, int> inSecond;
+    for (const Finding& finding : second)
+        ++inSecond[keyOf(finding)];
+    QList<Finding> both;
+    for (const Finding& finding : first) {
+        int& count = inSecond[keyOf(finding)];
+        if (count > 0) {
+            --count;
+            both.append(finding);
+        }
+    }
+    return both;
+}
+
+// A character the encoding has no byte for is written as the program writes it, a "?".
+char byteOf(QChar c) {
+    return c.unicode() < 0x80 ? char(c.unicode()) : Windows1252::byteOf(c.unicode()).value_or('?');
+}
+
+Finding onLine(const SourceText& source, qsizetype offset, Finding::Severity severity,
+               const QString& sentence, int fact) {
+    const SourceText::Place place = source.placeOf(offset);
+    const qsizetype lineLength = source.lineEnd(place.line) - source.lineStart(place.line);
+    return {severity, place.line, place.column, int(qMax<qsizetype>(lineLength, place.column + 1)),
+            sentence, fact};
+}
+
+} // namespace
+
+ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFinding, Keep keep) {
+    const SourceText source(bytes);
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+    const ShownComments comments(text);
+
+    ServerRun run(source, comments, HighBytes::Whitespace, keep == Keep::CommandsAndFindings);
+    run.run(text);
+    ConfigReading reading{run.takeCommands(), run.takeFindings()};
+    if (holdsHighBytes(text)) {
+        ServerRun asLetters(source, comments, HighBytes::Letters, false);
+        asLetters.run(text);
+        reading.findings = inBoth(reading.findings, asLetters.takeFindings());
+    }
+    if (nul >= 0)
+        reading.findings.append(onLine(source, nul, Finding::Severity::Warning,
+                                       QStringLiteral("The game reads nothing from here on: a "
+                                                      "NUL byte ends the file for it."),
+                                       9));
+    if (text.size() > kLargestFile) {
+        const qsizetype at = sizeFinding == SizeFinding::OnFirstLine ? 0 : kLargestFile;
+        Finding finding = onLine(source, at, Finding::Severity::Error,
+                                 QStringLiteral("The game runs none of this file: it holds %L1 "
+                                                "bytes, and the server takes at most %L2.")
+                                     .arg(text.size())
+                                     .arg(kLargestFile),
+                                 11);
+        if (sizeFinding == SizeFinding::OnFirstLine)
+            finding.start = 0;
+        reading.findings.append(finding);
+    }
+    std::stable_sort(reading.findings.begin(), reading.findings.end(),
+                     [](const Finding& a, const Finding& b) {
+                         return a.line != b.line ? a.line < b.line : a.start < b.start;
+                     });
+    return reading;
+}
+
+ConfigReading ConfigReader::read(QStringView text, QChar lineEnd, Keep keep) {
+    QByteArray bytes(text.size() + text.count(lineEnd), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (QChar c : text) {
+        if (c == lineEnd) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else {
+            *out++ = byteOf(c);
+        }
+    }
+    return read(bytes, SizeFinding::WhereTheLimitFalls, keep);
+}
+
+ConfigReading ConfigReader::read(const QStringList& lines, Keep keep) {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QByteArray bytes(qMax<qsizetype>(size - 2, 0), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        for (QChar c : lines[i])
+            *out++ = byteOf(c);
+    }
+    return read(bytes, SizeFinding::WhereTheLimitFalls, keep);
+}
+
+} // namespace cfg
