@@ -24,5 +24,8 @@ inline const QColor kToolTip{0xFF, 0xFF, 0xE1};
 inline const QColor kErrorMark{0xD0, 0x10, 0x10};
 inline const QColor kErrorLine{0xFD, 0xE4, 0xE4};
 inline const QColor kWarningMark{0xE0, 0x8A, 0x00};
+// A line that only the text holds: quiet beside the check's marks, since nothing goes wrong in
+// the game because of it.
+inline const QColor kNotHeldMark{0x8C, 0x96, 0xA8};
 
 } // namespace app::colours

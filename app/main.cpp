@@ -2,6 +2,7 @@
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     // Checking, the help and the version need no display: no window system is touched for them.
@@ -15,5 +16,8 @@ int main(int argc, char* argv[]) {
     app::initApplication(application);
     app::MainWindow window(pages::PageBuilding::WhenFirstShown);
     window.show();
+    // Read once the window is up, so that it shows at once whatever the file's size.
+    if (!commandLine.fileToOpen.isEmpty())
+        QTimer::singleShot(0, &window, [&] { window.openFile(commandLine.fileToOpen); });
     return application.exec();
 }

@@ -2,6 +2,7 @@
 #include <app/banner.h>
 #include <app/editor/editor_check.h>
 #include <app/editor/file_drop.h>
+#include <app/editor/finding_highlighter.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/editor/unsaved_work.h>
 #include <app/main_window.h>
@@ -11,11 +12,13 @@
 #include <cfg/cfg_generator.h>
 #include <cfg/file/cfg_file.h>
 #include <cfg/file/cfg_file_reader.h>
+#include <cfg/reading/config_reader.h>
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/settings_page.h>
 #include <pages/common/widget_look.h>
 #include <pages/settings_pages.h>
+#include <pages/taking/take_config.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -95,7 +98,7 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
     m_statusBarArbiter = new StatusBarArbiter(this);
-    attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
+    m_findingHighlighter = attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
     m_unsavedWork = std::make_unique<UnsavedWork>(*this, *m_editor->document());
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     // The window keeps the size of its contents: it cannot be resized or maximised.
@@ -309,9 +312,19 @@ void MainWindow::focusEditorAtStart() {
 }
 
 void MainWindow::btnRecClick() {
+    if (!recreateDropsNothingUnasked())
+        return;
     if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)
         return;
     dropScript();
+}
+
+// Lines of an opened script that no page holds are gone once the text is: "Create!" does not
+// write them again.
+bool MainWindow::recreateDropsNothingUnasked() {
+    const int linesNotHeld = m_findingHighlighter->linesNotHeld();
+    return linesNotHeld == 0 ||
+           m_recreateQuestion.ask(linesNotHeld) == RecreateQuestion::Answer::Recreate;
 }
 
 void MainWindow::dropScript() {
@@ -381,14 +394,23 @@ bool MainWindow::openFile(const QString& path) {
 
 void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
     setEditorText(opened.text);
-    // The settings pages are to take the opened script's values here, before the settings are
-    // counted as saved; until then they keep their own.
+    const QString holding = takeSettingsFrom(opened.text);
+    // The settings the script gave are where the user starts from: nothing of them is unsaved.
     m_unsavedWork->settled();
     const QFileInfo file(path);
     m_saveDialog.remember(file.absoluteFilePath());
     enterGenerated();
     focusEditorAtStart();
-    showCommandMessage(QStringLiteral("Opened %1: %2").arg(file.fileName(), opened.summary()));
+    showCommandMessage(
+        QStringLiteral("Opened %1: %2 %3").arg(file.fileName(), opened.summary(), holding));
+}
+
+QString MainWindow::takeSettingsFrom(const QString& text) {
+    const QStringList lines = text.split(u'\n');
+    const pages::LineHolding holding =
+        pages::takeConfig(m_pages, lines, cfg::ConfigReader::read(lines).commands);
+    m_findingHighlighter->markNotHeld(holding.notHeld);
+    return holding.summary();
 }
 
 MainWindow::Settled MainWindow::settleUnsavedWork(Leaving leaving) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <app/editor/open_dialog.h>
+#include <app/editor/recreate_question.h>
 #include <app/editor/save_question.h>
 #include <app/save_dialog.h>
 #include <functional>
@@ -28,6 +29,7 @@ class SettingsPage;
 namespace app {
 
 class UnsavedWork;
+class FindingHighlighter;
 class StatusBarArbiter;
 
 // The one main window: the settings pages, the Editor page, the footer buttons and the two
@@ -62,6 +64,7 @@ public:
     SaveQuestion& saveQuestion() { return m_saveQuestion; }
     // What the status bar says; commands post their messages through it.
     StatusBarArbiter* statusBarArbiter() const { return m_statusBarArbiter; }
+    RecreateQuestion& recreateQuestion() { return m_recreateQuestion; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +95,10 @@ private:
     void openFromDialog();
     void openDropped(const QStringList& paths);
     void showOpened(const QString& path, const cfg::OpenedCfg& opened);
+    // The settings pages take the values that an opened script gives them; the lines that they
+    // do not hold are marked. Returns what the open message says of it.
+    QString takeSettingsFrom(const QString& text);
+    bool recreateDropsNothingUnasked();
     QString lastFolder() const;
     Settled settleUnsavedWork(Leaving leaving);
     bool workAtRisk(Leaving leaving) const;
@@ -122,6 +129,8 @@ private:
     std::unique_ptr<UnsavedWork> m_unsavedWork;
     State m_state = State::Editing;
     StatusBarArbiter* m_statusBarArbiter = nullptr;
+    FindingHighlighter* m_findingHighlighter = nullptr;
+    RecreateQuestion m_recreateQuestion{this};
 };
 
 } // namespace app

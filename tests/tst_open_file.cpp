@@ -150,7 +150,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QVERIFY(m_ui.window()->openFile(write("server.cfg", bytes)));
         QCOMPARE(editorText(), text);
-        QCOMPARE(statusMessage(), kOpened + message);
+        // What the pages took of it follows; their own tests tell it.
+        QVERIFY2(statusMessage().startsWith(kOpened + message + QStringLiteral(" The pages hold ")),
+                 qPrintable(statusMessage()));
         QCOMPARE(m_ui.visibleTabs(), QStringList{"Editor"});
         QVERIFY(m_ui.action("menuSave")->isEnabled());
         QVERIFY(!m_ui.find<QPushButton>("btnRec")->isHidden());
@@ -285,8 +287,10 @@ private Q_SLOTS:
         }
         drop(widget, *data);
         QTRY_COMPARE(editorText(), "set a 1\n");
-        QCOMPARE(m_ui.find<QLineEdit>("edCodhost")->text(), "CoD2Host");
-        QCOMPARE(statusMessage(), "Opened dropped.txt: 1 line, Windows-1252, CR LF.");
+        // The field under the drop takes the file's value (it has none), never its name.
+        QCOMPARE(m_ui.find<QLineEdit>("edCodhost")->text(), QString());
+        QCOMPARE(statusMessage(), "Opened dropped.txt: 1 line, Windows-1252, CR LF. The pages "
+                                  "hold 0 rows; 1 line is only in the text.");
     }
 
     void droppedTextStillGoesIntoTheEditor() {

@@ -269,7 +269,7 @@ private:
         if (setup == Setup::CreatedEditedUndone)
             m_ui.editor()->undo();
         if (setup == Setup::SavedRecreated || setup == Setup::SavedRecreatedChanged)
-            m_ui.click("btnRec");
+            recreate();
         if (setup == Setup::SavedRecreatedChanged)
             changeLateSetting("77");
     }
@@ -310,6 +310,14 @@ private:
         question().setNextAnswer(Answer::Save);
     }
 
+    // Lines of an opened script that no page holds are asked about first, apart from unsaved
+    // work: that question is answered here and told in the pages' own tests.
+    void recreate() {
+        m_ui.window()->recreateQuestion().setNextAnswer(app::RecreateQuestion::Answer::Recreate);
+        m_ui.click("btnRec");
+        m_ui.window()->recreateQuestion().forgetNextAnswer();
+    }
+
     void run(Command command) {
         switch (command) {
         case Command::Close:
@@ -322,7 +330,7 @@ private:
             m_ui.window()->openFile(write("other.cfg", "set other 1\r\n"));
             break;
         case Command::Recreate:
-            m_ui.click("btnRec");
+            recreate();
             break;
         }
     }

@@ -9,7 +9,8 @@
 
 namespace app {
 
-void attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* arbiter, QStatusBar* statusBar) {
+FindingHighlighter* attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* arbiter,
+                                      QStatusBar* statusBar) {
     auto* highlighter = new FindingHighlighter(editor->document());
     auto* count = new FindingCount(statusBar);
     statusBar->addPermanentWidget(count);
@@ -22,6 +23,7 @@ void attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* arbiter, QStatu
     QObject::connect(highlighter, &FindingHighlighter::marksChanged, margin,
                      [margin] { margin->update(); });
     count->setCount(highlighter->markedLines());
+    return highlighter;
 }
 
 } // namespace app

@@ -10,6 +10,11 @@ namespace {
 
 QTextCharFormat formatOf(MarkKind kind) {
     QTextCharFormat format;
+    if (kind == MarkKind::NotHeld) {
+        format.setUnderlineStyle(QTextCharFormat::DotLine);
+        format.setUnderlineColor(colours::kNotHeldMark);
+        return format;
+    }
     format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     if (kind == MarkKind::Error) {
         format.setUnderlineColor(colours::kErrorMark);
@@ -65,17 +70,17 @@ FindingHighlighter::FindingHighlighter(QTextDocument* document)
 }
 
 void FindingHighlighter::highlightBlock(const QString& text) {
-    static const QTextCharFormat error = formatOf(MarkKind::Error);
-    static const QTextCharFormat warning = formatOf(MarkKind::Warning);
+    static const QTextCharFormat formats[] = {
+        formatOf(MarkKind::Error), formatOf(MarkKind::Warning), formatOf(MarkKind::NotHeld)};
     const auto* data = static_cast<const LineMarks*>(currentBlockUserData());
     if (!data)
         return;
-    // A warning first, so that an error over the same characters wins.
-    for (MarkKind kind : {MarkKind::Warning, MarkKind::Error}) {
+    // The quietest first, so that a stronger mark over the same characters wins.
+    for (MarkKind kind : {MarkKind::NotHeld, MarkKind::Warning, MarkKind::Error}) {
         for (const LineMark& mark : data->marks) {
             if (mark.kind == kind && mark.start < text.size())
                 setFormat(mark.start, qMin<int>(mark.end, int(text.size())) - mark.start,
-                          kind == MarkKind::Error ? error : warning);
+                          formats[int(kind)]);
         }
     }
 }
@@ -121,6 +126,29 @@ void FindingHighlighter::readAgain() {
         rehighlightBlock(block);
     m_markedLines = marked;
     Q_EMIT marksChanged(marked);
+}
+
+void FindingHighlighter::markNotHeld(const QMap<int, QString>& reasons) {
+    // Drawing a mark changes no text: the game's reading stays as it is.
+    const QScopedValueRollback reading(m_reading, true);
+    QTextBlock block = document()->begin();
+    int number = 0;
+    for (auto reason = reasons.cbegin(); reason != reasons.cend(); ++reason) {
+        for (; block.isValid() && number < reason.key(); ++number)
+            block = block.next();
+        if (!block.isValid())
+            break;
+        LineMarks::setNotHeld(block, reason.value());
+        rehighlightBlock(block);
+    }
+    Q_EMIT marksChanged(m_markedLines);
+}
+
+int FindingHighlighter::linesNotHeld() const {
+    int lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines += LineMarks::isNotHeld(block) ? 1 : 0;
+    return lines;
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSyntaxHighlighter>
 
 namespace app {
@@ -14,6 +15,12 @@ public:
     explicit FindingHighlighter(QTextDocument* document);
 
     int markedLines() const { return m_markedLines; }
+
+    // Marks, quietly and apart from the check's findings, the lines (by number, from 0) that no
+    // page holds, each with the reason; the marks go with the text when it is replaced.
+    void markNotHeld(const QMap<int, QString>& reasons);
+    // The lines still marked as held by no page.
+    int linesNotHeld() const;
 
 Q_SIGNALS:
     // After every reading; `markedLines` counts the lines with an error or a warning.

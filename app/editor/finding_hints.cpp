@@ -67,7 +67,7 @@ QTextBlock FindingHints::blockAt(QPoint position) const {
 // Off a marked line the Editor's own tooltip shows.
 bool FindingHints::showToolTip(const QHelpEvent* event) {
     const QTextBlock block = blockAt(event->pos());
-    if (!LineMarks::hasFinding(block))
+    if (!LineMarks::hasMark(block))
         return false;
     QTextCursor end(block);
     end.movePosition(QTextCursor::EndOfBlock);

@@ -38,6 +38,22 @@ bool LineMarks::setFindings(QTextBlock& block, const QList<LineMark>& findings) 
     return true;
 }
 
+void LineMarks::setNotHeld(QTextBlock& block, const QString& reason) {
+    LineMarks* data = of(block);
+    if (!data) {
+        data = new LineMarks;
+        block.setUserData(data);
+    }
+    data->marks.removeIf([](const LineMark& mark) { return mark.kind == MarkKind::NotHeld; });
+    data->marks.prepend({MarkKind::NotHeld, 0, int(block.length()) - 1, reason});
+}
+
+bool LineMarks::isNotHeld(const QTextBlock& block) {
+    const QList<LineMark> marks = marksOf(block);
+    return std::any_of(marks.begin(), marks.end(),
+                       [](const LineMark& mark) { return mark.kind == MarkKind::NotHeld; });
+}
+
 bool LineMarks::hasFinding(const QTextBlock& block) {
     return strongestFinding(block).has_value();
 }
@@ -54,12 +70,11 @@ std::optional<MarkKind> LineMarks::strongestFinding(const QTextBlock& block) {
 }
 
 QStringList LineMarks::sentencesOf(const QTextBlock& block) {
-    QStringList sentences;
-    for (const LineMark& mark : marksOf(block)) {
-        if (isCheckFinding(mark.kind))
-            sentences.append(mark.sentence);
-    }
-    return sentences;
+    QStringList findings;
+    QStringList others;
+    for (const LineMark& mark : marksOf(block))
+        (isCheckFinding(mark.kind) ? findings : others).append(mark.sentence);
+    return findings + others;
 }
 
 } // namespace app

@@ -14,6 +14,7 @@ namespace app {
 enum class MarkKind {
     Error,   // the server stops, or runs none of the file
     Warning, // the game reads something else than the line shows
+    NotHeld, // no page holds the line: "Create!" would not write it again
 };
 
 inline bool isCheckFinding(MarkKind kind) {
@@ -40,10 +41,16 @@ public:
     // changed.
     static bool setFindings(QTextBlock& block, const QList<LineMark>& findings);
 
+    // Marks the whole line as one that no page holds, saying why.
+    static void setNotHeld(QTextBlock& block, const QString& reason);
+    static bool isNotHeld(const QTextBlock& block);
+
     // A line with a finding of the check: counted, and a stop of F8.
     static bool hasFinding(const QTextBlock& block);
+    static bool hasMark(const QTextBlock& block) { return !marksOf(block).isEmpty(); }
     static std::optional<MarkKind> strongestFinding(const QTextBlock& block);
-    // The sentences of the line's findings, in the order of the line.
+    // The sentences of the line's findings in the order of the line, then those of its other
+    // marks.
     static QStringList sentencesOf(const QTextBlock& block);
 };
 

@@ -38,6 +38,15 @@ void drawWarning(QPainter& painter, QRectF box) {
     painter.drawPoint(QPointF(x, box.top() + box.height() * 0.84));
 }
 
+// A short bar, as quiet as the line's underline.
+void drawNotHeld(QPainter& painter, QRectF box) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours::kNotHeldMark);
+    const qreal width = qMax<qreal>(2, box.width() * 0.22);
+    painter.drawRoundedRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
+                            width / 2, width / 2);
+}
+
 } // namespace
 
 MarkMargin::MarkMargin(QPlainTextEdit* editor)
@@ -71,7 +80,7 @@ QTextBlock MarkMargin::markedLineAt(int y) const {
     end.movePosition(QTextCursor::EndOfBlock);
     const int top = m_editor->cursorRect(QTextCursor(block)).top() + offset;
     const int bottom = m_editor->cursorRect(end).bottom() + offset;
-    return y >= top && y <= bottom && LineMarks::hasFinding(block) ? block : QTextBlock();
+    return y >= top && y <= bottom && LineMarks::hasMark(block) ? block : QTextBlock();
 }
 
 void MarkMargin::paintEvent(QPaintEvent*) {
@@ -86,12 +95,14 @@ void MarkMargin::paintEvent(QPaintEvent*) {
         if (line.top() > viewport->height())
             break;
         const std::optional<MarkKind> kind = LineMarks::strongestFinding(block);
-        if (!kind)
+        if (!kind && !LineMarks::isNotHeld(block))
             continue;
         const qreal side = qMin<qreal>(kWidth - 3, line.height() - 3);
         QRectF box(0, 0, side, side);
         box.moveCenter(QPointF(kWidth / 2.0, line.center().y() + offset + 0.5));
-        if (*kind == MarkKind::Error)
+        if (!kind)
+            drawNotHeld(painter, box);
+        else if (*kind == MarkKind::Error)
             drawError(painter, box);
         else
             drawWarning(painter, box);

@@ -1,0 +1,29 @@
+#include <app/editor/recreate_question.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace app {
+
+RecreateQuestion::Answer RecreateQuestion::ask(int linesNotHeld) {
+    if (m_nextAnswer)
+        return *std::exchange(m_nextAnswer, std::nullopt);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                    QStringLiteral("Recreate the script from the pages?"), QMessageBox::NoButton,
+                    m_parent);
+    box.setObjectName("recreateQuestion");
+    box.setInformativeText(
+        (linesNotHeld == 1
+             ? QStringLiteral("1 line of the text is held by no page")
+             : QStringLiteral("%L1 lines of the text are held by no page").arg(linesNotHeld)) +
+        QStringLiteral(": \"Create!\" will not write them again."));
+    QPushButton* recreate = box.addButton(QStringLiteral("Recreate"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // Losing lines is the step to take on purpose, not by a stray Return.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == recreate ? Answer::Recreate : Answer::Cancel;
+}
+
+} // namespace app
