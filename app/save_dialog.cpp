@@ -1,3 +1,4 @@
+#include <app/file_dialog_closing.h>
 #include <app/save_dialog.h>
 #include <app/toolkit_settings.h>
 #include <cfg/file/default_extension.h>
@@ -39,6 +40,8 @@ QFileDialog& SaveDialog::dialog() {
     // Saving over a file is what the admin usually wants: the server's own CFG.
     m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
     m_dialog->setSizeGripEnabled(true);
+    // Wide enough for the file list's size and date columns to show whole.
+    m_dialog->resize(kFileDialogSize);
     return *m_dialog;
 }
 
@@ -66,7 +69,7 @@ std::optional<std::pair<QString, QString>> SaveDialog::ask() {
     }
     QFileDialog& shown = dialog();
     offerLastSaved(shown);
-    if (shown.exec() != QDialog::Accepted)
+    if (execFileDialog(shown) != QDialog::Accepted)
         return std::nullopt;
     const QString path = shown.selectedFiles().value(0);
     const QLineEdit* name = nameBox(shown);

@@ -3,10 +3,14 @@
 #include <app/startup.h>
 #include <cfg/file/cfg_decoding.h>
 #include <cfg/file/cfg_file_reader.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -264,6 +268,31 @@ private Q_SLOTS:
         m_ui.window()->saveDialog().setNextFileName(m_dir.filePath("saved/b.cfg"));
         m_ui.click("btnSave");
         QCOMPARE(folderShown(), m_dir.filePath("saved"));
+    }
+
+    // A name typed and taken with Return while its completion list is open: the list goes with
+    // the dialog, and the keyboard is the window's again.
+    void nothingOfTheDialogStaysOnScreen() {
+        const QString path = write("typed.cfg", "set a 1\r\n");
+        QPointer<QWidget> list;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name && name->completer());
+            name->setText(m_dir.filePath("typ"));
+            list = name->completer()->popup();
+            // The folder is listed in the background: the list opens once it is.
+            QTRY_VERIFY((name->completer()->complete(), list->isVisible()));
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        m_ui.action("menuOpen")->trigger();
+        QCOMPARE(editorText(), "set a 1\n");
+        QVERIFY(list);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     // A file dropped over a field, the Editor or the bare window opens; the field takes no text.

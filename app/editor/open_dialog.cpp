@@ -1,4 +1,5 @@
 #include <app/editor/open_dialog.h>
+#include <app/file_dialog_closing.h>
 #include <app/toolkit_settings.h>
 #include <QFileDialog>
 
@@ -21,6 +22,8 @@ QFileDialog& OpenDialog::dialog() {
     // Servers are often started with a script of another name, such as "dedicated.txt".
     m_dialog->setNameFilters({"CFG files (*.cfg)", "All files (*)"});
     m_dialog->setSizeGripEnabled(true);
+    // Wide enough for the file list's size and date columns to show whole.
+    m_dialog->resize(kFileDialogSize);
     return *m_dialog;
 }
 
@@ -30,7 +33,7 @@ QString OpenDialog::choosePath(const QString& folder) {
     QFileDialog& shown = dialog();
     shown.setDirectory(folder);
     shown.selectFile(QString());
-    if (shown.exec() != QDialog::Accepted)
+    if (execFileDialog(shown) != QDialog::Accepted)
         return {};
     return shown.selectedFiles().value(0);
 }
