@@ -52,6 +52,8 @@ bool StatusBarArbiter::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::KeyPress:
+    // A key that runs a shortcut (F8, Ctrl+S) never arrives as a press.
+    case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
         endCommandMessage();
         break;

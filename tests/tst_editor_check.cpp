@@ -183,6 +183,11 @@ private Q_SLOTS:
         QCOMPARE(cursorLine(), 2);
         QTest::keyClick(m_ui.editor(), Qt::Key_F8, Qt::ShiftModifier);
         QCOMPARE(cursorLine(), 0);
+        // A shortcut's key ends a command's message as any key does.
+        arbiter()->showCommandMessage("Opened server.cfg.");
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(cursorLine(), 2);
+        QCOMPARE(message(), kPasswordSentence);
 
         openConfig(QStringLiteral("set sv_fps \"20\"\nset sv_pure \"1\""));
         putCursorOn(1);
@@ -215,6 +220,17 @@ private Q_SLOTS:
         QHelpEvent clean(QEvent::ToolTip, beside(1), margin->mapToGlobal(beside(1)));
         QApplication::sendEvent(margin, &clean);
         QTRY_VERIFY(!QToolTip::isVisible());
+
+        // The pointer on a sign tells its line in the status bar too.
+        const auto pointAt = [&](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, margin->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(margin, &move);
+        };
+        pointAt(beside(2));
+        QCOMPARE(message(), kPasswordSentence);
+        pointAt(beside(1));
+        QVERIFY(message() != kPasswordSentence);
     }
 
     void saveIsNeitherBlockedNorChanged() {

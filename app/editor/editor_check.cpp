@@ -15,7 +15,7 @@ FindingHighlighter* attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* 
     auto* count = new FindingCount(statusBar);
     statusBar->addPermanentWidget(count);
     auto* margin = new MarkMargin(editor);
-    auto* hints = new FindingHints(editor, arbiter);
+    auto* hints = new FindingHints(editor, margin, arbiter);
     new FindingNavigation(editor);
     QObject::connect(highlighter, &FindingHighlighter::marksChanged, count,
                      &FindingCount::setCount);

@@ -1,5 +1,6 @@
 #include <app/editor/finding_hints.h>
 #include <app/editor/line_marks.h>
+#include <app/editor/mark_margin.h>
 #include <app/status_bar_arbiter.h>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -16,12 +17,14 @@ QString sentenceOf(const QTextBlock& block) {
 
 } // namespace
 
-FindingHints::FindingHints(QPlainTextEdit* editor, StatusBarArbiter* statusBar)
+FindingHints::FindingHints(QPlainTextEdit* editor, MarkMargin* margin, StatusBarArbiter* statusBar)
     : QObject(editor)
     , m_editor(editor)
+    , m_margin(margin)
     , m_statusBar(statusBar) {
     editor->viewport()->setMouseTracking(true);
     editor->viewport()->installEventFilter(this);
+    margin->installEventFilter(this);
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &FindingHints::refresh);
     // Scrolling brings another line under a pointer that stays where it is.
     connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &FindingHints::refresh);
@@ -29,13 +32,30 @@ FindingHints::FindingHints(QPlainTextEdit* editor, StatusBarArbiter* statusBar)
 
 void FindingHints::refresh() {
     const bool shown = m_editor->isVisible();
-    const QTextBlock underPointer = shown && m_pointer ? blockAt(*m_pointer) : QTextBlock();
-    m_statusBar->setPointerFinding(sentenceOf(underPointer));
+    m_statusBar->setPointerFinding(shown ? sentenceOf(lineUnderPointer()) : QString());
     m_statusBar->setCursorFinding(m_editor,
                                   shown ? sentenceOf(m_editor->textCursor().block()) : QString());
 }
 
+QTextBlock FindingHints::lineUnderPointer() const {
+    if (m_pointer)
+        return blockAt(*m_pointer);
+    if (m_marginPointer)
+        return m_margin->markedLineAt(*m_marginPointer);
+    return {};
+}
+
 bool FindingHints::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_margin) {
+        if (event->type() == QEvent::MouseMove) {
+            m_marginPointer = static_cast<QMouseEvent*>(event)->position().toPoint().y();
+            refresh();
+        } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
+            m_marginPointer.reset();
+            refresh();
+        }
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
         m_pointer = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -10,6 +10,7 @@ class QTextBlock;
 
 namespace app {
 
+class MarkMargin;
 class StatusBarArbiter;
 
 // Tells the status bar the findings of the marked line under the pointer and of the one at
@@ -19,7 +20,7 @@ class FindingHints : public QObject {
     Q_OBJECT
 
 public:
-    FindingHints(QPlainTextEdit* editor, StatusBarArbiter* statusBar);
+    FindingHints(QPlainTextEdit* editor, MarkMargin* margin, StatusBarArbiter* statusBar);
 
     void refresh();
 
@@ -28,11 +29,14 @@ protected:
 
 private:
     QTextBlock blockAt(QPoint position) const;
+    QTextBlock lineUnderPointer() const;
     bool showToolTip(const QHelpEvent* event);
 
     QPlainTextEdit* m_editor;
+    MarkMargin* m_margin;
     StatusBarArbiter* m_statusBar;
-    std::optional<QPoint> m_pointer; // on the Editor's viewport
+    std::optional<QPoint> m_pointer;    // on the Editor's viewport
+    std::optional<int> m_marginPointer; // the height of the pointer on the margin
 };
 
 } // namespace app

@@ -54,6 +54,8 @@ MarkMargin::MarkMargin(QPlainTextEdit* editor)
     , m_editor(editor) {
     setObjectName("MarkMargin");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The status bar tells the marks of the line whose sign is under the pointer.
+    setMouseTracking(true);
     const QRect area = editor->geometry();
     setGeometry(area.x(), area.y(), kWidth, area.height());
     editor->setGeometry(area.adjusted(kWidth, 0, 0, 0));

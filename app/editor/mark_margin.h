@@ -19,14 +19,14 @@ public:
     // Takes its width from the left of the editor, in the editor's parent.
     explicit MarkMargin(QPlainTextEdit* editor);
 
+    // The line beside a height of the margin, if it holds a mark.
+    QTextBlock markedLineAt(int y) const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The line beside a height of the margin, if it holds a finding.
-    QTextBlock markedLineAt(int y) const;
-
     QPlainTextEdit* m_editor;
 };
 
