@@ -88,7 +88,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString saving1252 = " Saving writes Windows-1252, the bytes that the game reads.";
+        const QString saving1252 = " Saving writes Windows-1252.";
         QTest::newRow("Windows-1252, CR LF")
             << QByteArray("set sv_hostname \"Caf\xE9\"\r\nset g_motd \"\x80 \xA0\"\r\n")
             << QString::fromUtf8("set sv_hostname \"Café\"\nset g_motd \"€ \u00A0\"\n")
@@ -106,8 +106,7 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 byte-order mark dropped")
             << QByteArray("\xEF\xBB\xBFset x \"\xE2\x82\xAC\"\n")
             << QString::fromUtf8("set x \"€\"\n")
-            << "1 line, UTF-8 with a byte-order mark, LF. Saving writes Windows-1252, the bytes "
-               "that the game reads, and CR LF line ends.";
+            << "1 line, UTF-8 with a byte-order mark, LF. Saving writes Windows-1252 and CR LF.";
         QTest::newRow("byte-order mark on plain ASCII")
             << QByteArray("\xEF\xBB\xBFset a 1\r\n") << "set a 1\n"
             << "1 line, UTF-8 with a byte-order mark, CR LF." + saving1252;
@@ -115,8 +114,7 @@ private Q_SLOTS:
             << QByteArray("set a 1\r\nset b \"\xE2\x98\x85\"\r\nset c \"\xD0\x94\"\r\n")
             << QString::fromUtf8("set a 1\nset b \"★\"\nset c \"Д\"\n")
             << "3 lines, UTF-8, CR LF." + saving1252 +
-                   " Line 2 holds a character that Windows-1252 has no byte for: replace it "
-                   "before saving.";
+                   " Line 2 holds a character it has no byte for: replace it to save.";
         QTest::newRow("broken UTF-8 is Windows-1252")
             << QByteArray("set a \"Caf\xC3\"\r\nset b \"\xC3\xA9\"\r\n")
             << QString::fromUtf8("set a \"CafÃ\"\nset b \"Ã©\"\n")
@@ -125,15 +123,14 @@ private Q_SLOTS:
             << QByteArray("set a \"\xC3") << QString::fromUtf8("set a \"Ã")
             << "1 line, Windows-1252, no line end.";
         QTest::newRow("LF") << QByteArray("a\nb\n") << "a\nb\n"
-                            << "2 lines, Windows-1252, LF. Saving writes CR LF line ends.";
+                            << "2 lines, Windows-1252, LF. Saving writes CR LF.";
         QTest::newRow("lone CR") << QByteArray("a\rb\r") << "a\nb\n"
-                                 << "2 lines, Windows-1252, CR. Saving writes CR LF line ends.";
-        QTest::newRow("mixed")
-            << QByteArray("a\r\nb\nc\rd\r\n") << "a\nb\nc\nd\n"
-            << "4 lines, Windows-1252, mixed line ends. Saving writes CR LF line ends.";
+                                 << "2 lines, Windows-1252, CR. Saving writes CR LF.";
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd\r\n") << "a\nb\nc\nd\n"
+                               << "4 lines, Windows-1252, mixed line ends. Saving writes CR LF.";
         QTest::newRow("CR CR LF is a lone CR and a CR LF")
             << QByteArray("a\r\r\nb") << "a\n\nb"
-            << "3 lines, Windows-1252, mixed line ends. Saving writes CR LF line ends.";
+            << "3 lines, Windows-1252, mixed line ends. Saving writes CR LF.";
         QTest::newRow("no final line end") << QByteArray("a\r\nb") << "a\nb"
                                            << "2 lines, Windows-1252, CR LF.";
         QTest::newRow("one line without a line end") << QByteArray("set a 1") << "set a 1"

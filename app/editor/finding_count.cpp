@@ -7,7 +7,8 @@ FindingCount::FindingCount(QWidget* parent)
     : QLabel(parent) {
     setObjectName("FindingCount");
     pages::setLook(this, pages::Look::WindowText);
-    setContentsMargins(0, 0, 6, 0);
+    // Apart from a long message to its left.
+    setContentsMargins(16, 0, 6, 0);
     hide();
 }
 

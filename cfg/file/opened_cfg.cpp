@@ -12,9 +12,9 @@ QString OpenedCfg::summary() const {
     if (!changes.isEmpty())
         said += u' ' + changes;
     if (firstUnsavableLine > 0)
-        said += QStringLiteral(" Line %L1 holds a character that Windows-1252 has no byte for: "
-                               "replace it before saving.")
-                    .arg(firstUnsavableLine);
+        said +=
+            QStringLiteral(" Line %L1 holds a character it has no byte for: replace it to save.")
+                .arg(firstUnsavableLine);
     return said;
 }
 
@@ -52,12 +52,11 @@ QString OpenedCfg::savingChanges() const {
     const bool newLineEnds =
         lineEnds == LineEnds::Lf || lineEnds == LineEnds::Cr || lineEnds == LineEnds::Mixed;
     if (recoded && newLineEnds)
-        return QStringLiteral("Saving writes Windows-1252, the bytes that the game reads, and CR "
-                              "LF line ends.");
+        return QStringLiteral("Saving writes Windows-1252 and CR LF.");
     if (recoded)
-        return QStringLiteral("Saving writes Windows-1252, the bytes that the game reads.");
+        return QStringLiteral("Saving writes Windows-1252.");
     if (newLineEnds)
-        return QStringLiteral("Saving writes CR LF line ends.");
+        return QStringLiteral("Saving writes CR LF.");
     return {};
 }
 
