@@ -1,3 +1,5 @@
+#include <app/editor/line_marks.h>
+#include <app/main_window.h>
 #include <app/startup.h>
 #include <cfg/overloaded.h>
 #include <cfg/reading/config_reader.h>
@@ -7,6 +9,12 @@
 #include <pages/taking/take_config.h>
 #include <pages/taking/taken_values.h>
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <tests/file_bytes.h>
 #include <tests/page_state.h>
 #include <tests/random_page_states.h>
 #include <tests/window_fixture.h>
@@ -101,7 +109,97 @@ private Q_SLOTS:
         }
     }
 
+    // Opened from a file, the way a user opens one: the lines no page holds are marked quietly,
+    // apart from the check's findings, and "Recreate!" asks before leaving them behind.
+    void openingMarksTheLinesNoPageHolds() {
+        const QString path = writeConfig("server.cfg", kConfig.join("\r\n").toLatin1() + "\r\n");
+        QVERIFY(m_ui.window()->openFile(path));
+        QCOMPARE(message(), "Opened server.cfg: 9 lines, Windows-1252, CR LF. The pages hold 6 "
+                            "rows; 1 line is only in the text.");
+        QCOMPARE(notHeldLines(), (QMap<int, QString>{{8, "No page writes exec."}}));
+        // Not a finding: neither counted nor a stop of F8.
+        QVERIFY(m_ui.find<QWidget>("FindingCount")->isHidden());
+        m_ui.editor()->setFocus();
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(m_ui.editor()->textCursor().blockNumber(), 0);
+        m_ui.editor()->setTextCursor(QTextCursor(m_ui.editor()->document()->findBlockByNumber(8)));
+        QCOMPARE(message(), "No page writes exec.");
+
+        app::RecreateQuestion& question = m_ui.window()->recreateQuestion();
+        question.setNextAnswer(app::RecreateQuestion::Answer::Cancel);
+        m_ui.click("btnRec");
+        QVERIFY(!question.answerWaiting());
+        QCOMPARE(m_ui.visibleTabs(), QStringList{"Editor"});
+        QCOMPARE(notHeldLines().size(), 1);
+
+        question.setNextAnswer(app::RecreateQuestion::Answer::Recreate);
+        m_ui.click("btnRec");
+        QCOMPARE(m_ui.visibleTabs().size(), 7);
+        QCOMPARE(m_ui.find<QLineEdit>("edCodhost")->text(), "Night Ops");
+        m_ui.click("btnFinish");
+        QVERIFY(notHeldLines().isEmpty());
+        // A script just created holds every line: nothing to ask about.
+        m_ui.click("btnRec");
+        QCOMPARE(m_ui.visibleTabs().size(), 7);
+    }
+
+    // "Create!", save, open, "Recreate!", "Create!": the same script, byte for byte, with the
+    // section headers on and off, from pages made when first shown.
+    void createdScriptComesBackThroughItsFile_data() {
+        QTest::addColumn<bool>("slashes");
+        QTest::newRow("section headers") << true;
+        QTest::newRow("no section headers") << false;
+    }
+    void createdScriptComesBackThroughItsFile() {
+        QFETCH(bool, slashes);
+        constexpr quint32 kSeed = 1217;
+        RandomPageStates states(kSeed, RandomPageStates::Endings::Never);
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(slashes);
+        const auto headers = slashes ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
+        for (int run = 0; run < 4; ++run) {
+            const QString where = QStringLiteral("seed %1, state %2").arg(kSeed).arg(run);
+            const QStringList wanted = states.next().script(headers).lines();
+            pages::takeConfig(settingsPages(), wanted, cfg::ConfigReader::read(wanted).commands);
+            m_ui.click("btnFinish");
+            const QString created = typedText(*m_ui.editor());
+            const QString path = m_dir.filePath(QStringLiteral("run%1.cfg").arg(run));
+            m_ui.window()->saveDialog().setNextFileName(path);
+            m_ui.click("btnSave");
+            // The pages move on to another state: only the file can bring them back.
+            m_ui.click("btnRec");
+            const QStringList other = states.next().script(headers).lines();
+            pages::takeConfig(settingsPages(), other, cfg::ConfigReader::read(other).commands);
+            m_ui.window()->saveQuestion().setNextAnswer(app::SaveQuestion::Answer::Discard);
+            QVERIFY2(m_ui.window()->openFile(path), qPrintable(where));
+            QVERIFY2(notHeldLines().isEmpty(), qPrintable(where));
+            m_ui.click("btnRec");
+            QVERIFY2(!m_ui.window()->recreateQuestion().answerWaiting(), qPrintable(where));
+            m_ui.click("btnFinish");
+            QVERIFY2(typedText(*m_ui.editor()) == created, qPrintable(where));
+            m_ui.click("btnRec");
+        }
+    }
+
 private:
+    QString writeConfig(const QString& name, const QByteArray& bytes) {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("Cannot write %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
+
+    QString message() const { return m_ui.find<QStatusBar>("StatusBar1")->currentMessage(); }
+
+    QMap<int, QString> notHeldLines() const {
+        QMap<int, QString> lines;
+        for (QTextBlock block = m_ui.editor()->document()->begin(); block.isValid();
+             block = block.next()) {
+            if (app::LineMarks::isNotHeld(block))
+                lines.insert(block.blockNumber(), app::LineMarks::sentencesOf(block).join(u' '));
+        }
+        return lines;
+    }
+
     QList<pages::SettingsPage*> settingsPages() const {
         QList<pages::SettingsPage*> pages;
         for (int i = 0; i < pages::pageDefinitions().size(); ++i)
@@ -136,6 +234,7 @@ private:
     }
 
     WindowFixture m_ui;
+    QTemporaryDir m_dir;
 };
 
 QTEST_MAIN(TestPagesTakeConfig)
