@@ -408,7 +408,7 @@ void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
 QString MainWindow::takeSettingsFrom(const QString& text) {
     const QStringList lines = text.split(u'\n');
     const pages::LineHolding holding =
-        pages::takeConfig(m_pages, lines, cfg::ConfigReader::read(lines).commands);
+        pages::takeConfig(m_pages, lines, cfg::ConfigReader::read(text, u'\n').commands);
     m_findingHighlighter->markNotHeld(holding.notHeld);
     return holding.summary();
 }

@@ -139,8 +139,10 @@ void FindingHighlighter::markNotHeld(const QMap<int, QString>& reasons) {
         if (!block.isValid())
             break;
         LineMarks::setNotHeld(block, reason.value());
-        rehighlightBlock(block);
     }
+    // One pass over the text tells the layout once; a pass a line would tell it each time.
+    if (!reasons.isEmpty())
+        rehighlight();
     Q_EMIT marksChanged(m_markedLines);
 }
 
