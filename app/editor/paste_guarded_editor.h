@@ -7,7 +7,7 @@ namespace app {
 // The Editor's text box. Laying out one line costs more than its length (a 300 KB line without
 // a space froze the window for seconds), so a paste or drop that would make a line longer than
 // kMaxLineLength is refused, with a word in the status bar, and the text stays as it was. No
-// script line comes near it: the game reads lines of up to 1,023 bytes.
+// script line comes near it: the game cuts a command line at 4,095 bytes.
 class PasteGuardedEditor : public QPlainTextEdit {
     Q_OBJECT
 
