@@ -1,6 +1,7 @@
 #include <app/command_line.h>
 #include <app/main_window.h>
 #include <app/startup.h>
+#include <cstdio>
 #include <QApplication>
 #include <QTimer>
 
@@ -11,6 +12,14 @@ int main(int argc, char* argv[]) {
     if (commandLine.action != app::CommandLine::Action::StartWindow) {
         QCoreApplication core(argc, argv);
         return commandLine.run(stdout, stderr);
+    }
+    // Without a display the toolkit would abort with a message of its own.
+    if (!app::displayIsReachable()) {
+        std::fputs("tolvane: there is no display to show the window on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set).\nRun it in a desktop session, or under a virtual "
+                   "one: xvfb-run tolvane. 'tolvane --check FILE' needs no display.\n",
+                   stderr);
+        return 2;
     }
     QApplication application(argc, argv);
     app::initApplication(application);

@@ -18,4 +18,10 @@ void initApplication(QApplication& application) {
     applyAppearance(application);
 }
 
+bool displayIsReachable() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace app

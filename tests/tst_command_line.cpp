@@ -163,6 +163,16 @@ private Q_SLOTS:
         QVERIFY(run.out.contains("tolvane --check FILE..."));
     }
 
+    // The window needs a display: without one the program says so, rather than the toolkit
+    // aborting.
+    void windowWithoutADisplaySaysHowToRunIt() {
+        const Run run = runTolvane({}, m_folder.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains("no display") && run.err.contains("xvfb-run tolvane"),
+                 run.err.constData());
+    }
+
     void unreadableFileIsNamedWithTheReason() {
         if (geteuid() == 0)
             QSKIP("root reads a file without read permission");
