@@ -108,6 +108,21 @@ private Q_SLOTS:
                    "The game runs none of this file: it holds 65,525 bytes, and the server takes "
                    "at most 65,524.",
                    11)});
+        // Fact 10: nothing else is told of a file the game does not run.
+        row("fact 10: too large, with a refused row", "set sv_fps 5\n" + commentLines(65'512),
+            {error(0, "set sv_fps 5",
+                   "The game runs none of this file: it holds 65,525 bytes, and the server takes "
+                   "at most 65,524.",
+                   11)});
+
+        // Fact 13: "#" starts no comment, but a line of one does nothing unless a ; follows.
+        row("fact 13: # line",
+            "# my comment\n  #set sv_fps 5\nset sv_fps 20; # note\n# note; see the readme\n");
+        row("fact 13: ; in a # line", "# old: set sv_fps 5; set sv_fps 30\n",
+            {warning(0, "set sv_fps 30",
+                     "The game runs this as a command: for the game # starts no comment, and a ; "
+                     "ends the command before it.",
+                     13)});
 
         // Fact 14: the splitter knows no comments.
         row("fact 14: ; in a // comment", "// old; set rcon_password \"x\"\n",
@@ -119,6 +134,31 @@ private Q_SLOTS:
             {warning(1, "set g_password \"x\"",
                      "The game runs this line as a command: for the game a /* */ comment ends "
                      "with its line.",
+                     14),
+             warning(2, "*/",
+                     "The game runs this line as a command: for the game a /* */ comment ends "
+                     "with its line.",
+                     14)});
+        row("fact 14: framed comment", "/*\n * Server config\n */\n",
+            {warning(1, "* Server config",
+                     "The game runs this line as a command: for the game a /* */ comment ends "
+                     "with its line.",
+                     14),
+             warning(2, "*/",
+                     "The game runs this line as a command: for the game a /* */ comment ends "
+                     "with its line.",
+                     14)});
+        row("fact 14: ; after \\\"", "set sv_hostname \"My \\\"Best; Server\"\n",
+            {warning(0, "\"My \\\"Best; Server\"",
+                     "The game sets sv_hostname to \"My \"Best\", and runs what follows the ; as "
+                     "the next command: the game counts every quote, \\\" too, and a ; after an "
+                     "even number of them ends the command.",
+                     14)});
+        row("fact 14: its own example", "set a \"x\\\";set b 2\n",
+            {warning(0, "\"x\\\";set b 2",
+                     "The game sets a to \"x\"\", and runs what follows the ; as the next "
+                     "command: the game counts every quote, \\\" too, and a ; after an even "
+                     "number of them ends the command.",
                      14)});
 
         // Fact 15: an unclosed quote protects a ; only up to the line's end.
@@ -151,20 +191,43 @@ private Q_SLOTS:
         row("fact 22: comment inside a word", "set g_motd b/*c*/d\n",
             {warning(0, "b/*c*/d",
                      "The game sets g_motd to \"b d\": for the game /* starts a comment.", 22)});
+        row("fact 22: /*/ is a whole comment",
+            "set sv_hostname \"x\" /*/ set sv_fps 5\nset sv_fps 30\n",
+            {warning(0, "\"x\" /*/ set sv_fps 5",
+                     "The game sets sv_hostname to \"x set sv_fps 5\": for the game /*/ is a "
+                     "whole comment.",
+                     22)});
 
         // Facts 23-25: quoted words.
-        row("fact 23: quote inside a value", "set sv_hostname \"a\"b\"\n",
+        row("fact 25: quote inside a value", "set sv_hostname \"a\"b\"\n",
             {warning(0, "\"a\"b\"",
-                     "The game sets sv_hostname to \"a b \": the game ends a quoted word at the "
-                     "next quote that no \\ comes before.",
-                     23)});
+                     "The game sets sv_hostname to \"a b \": for the game a quote ends a word, and "
+                     "the byte after it starts another.",
+                     25)});
+        row("fact 25: word after a closing quote", "set sv_hostname \"a\"b\n",
+            {warning(0, "\"a\"b",
+                     "The game sets sv_hostname to \"a b\": for the game a quote ends a word, and "
+                     "the byte after it starts another.",
+                     25)});
+        row("fact 25: empty word", "set a \"\" x\n",
+            {warning(0, "\"\" x",
+                     "The game sets a to \" x\": for the game \"\" is a word of its own, and it "
+                     "joins the words with one space.",
+                     25)});
         row("fact 23: escaped quote", "set g_motd \"say \\\"hi\\\"\"\n");
 
-        // Fact 27: more than 512 words.
+        // Fact 27: nothing may follow the 512th word.
         row("fact 27: 512 words", "set g_motd" + QByteArray(" w").repeated(510) + "\n");
         row("fact 27: 513 words", "set g_motd" + QByteArray(" w").repeated(511) + "\n",
             {warning(0, "set g_motd" + QByteArray(" w").repeated(511),
-                     "The game runs nothing of this command: it has more than 512 words.", 27)});
+                     "The game runs nothing of this command: it drops a command with anything "
+                     "after its 512th word, even a space.",
+                     27)});
+        row("fact 27: 512 words and a space", "set g_motd" + QByteArray(" w").repeated(510) + " \n",
+            {warning(0, "set g_motd" + QByteArray(" w").repeated(510) + " ",
+                     "The game runs nothing of this command: it drops a command with anything "
+                     "after its 512th word, even a space.",
+                     27)});
 
         // Facts 30-31: a bare name sets a cvar that exists and nothing else.
         row("fact 30: bare name of a cvar", "sv_hostname \"Bare Host\"\n");
@@ -265,13 +328,18 @@ private Q_SLOTS:
 
         // Facts 47 and 50: protected cvars.
         row("fact 47: read only", "set protocol 116\n",
-            {warning(0, "116", "The game keeps protocol at \"115\": it is read only.", 47)});
+            {warning(0, "116", "The game keeps protocol at 115: it is read only.", 47)});
         row("fact 47: cheat protected", "set timescale 2\n",
-            {warning(0, "2", "The game keeps timescale at \"1\": it is cheat protected.", 47)});
+            {warning(0, "2", "The game keeps timescale at 1: it is cheat protected.", 47)});
         row("fact 50: port", "set net_port 28961\n",
             {warning(0, "28961",
-                     "The game keeps net_port at \"28960\": a config cannot change it, only the "
+                     "The game keeps net_port at 28960: a config cannot change it, only the "
                      "server's command line.",
+                     50)});
+        row("fact 50: cheats", "set sv_cheats 1\n",
+            {warning(0, "1",
+                     "The game keeps sv_cheats at 0: a config cannot change it, only the server's "
+                     "command line.",
                      50)});
         row("fact 50: write protected", "set fs_game \"mods/pam\"\n",
             {warning(0, "\"mods/pam\"",
@@ -290,6 +358,10 @@ private Q_SLOTS:
                      "The game uses its own \"Call of Duty 2\" instead when the map loads: "
                      "gamename is read only.",
                      49)});
+        row("fact 49: no top to the range", "set g_gravity 0\n",
+            {warning(0, "0",
+                     "The game uses 1 instead when the map loads: g_gravity takes 1 or more.",
+                     49)});
         row("fact 49: yes is 0", "set g_allowVote yes\n",
             {warning(0, "yes", "The game reads \"yes\" as 0 (off).", 44)});
 
@@ -306,6 +378,11 @@ private Q_SLOTS:
             {warning(0, "sets", "The game shows this password to every player who lists servers.",
                      54)});
 
+        // Facts 52 and 55: an empty value is left out of the server info, and "none" is no
+        // password.
+        row("fact 55: empty password published", "sets g_password \"\"\nsets rcon_password \"\"\n");
+        row("fact 52: none is no password", "sets g_password \"None\"\n");
+
         // Facts 56-57: the server info holds 1,024 bytes.
         row("fact 57: engine keys pushed out", "sets _Rules \"" + filled(1000) + "\"\n",
             {warning(0, "_Rules",
@@ -321,6 +398,27 @@ private Q_SLOTS:
                      60)});
         row("fact 60: space after the last", "set g_banIPs \"1.2.3.4 5.6.7.8 \"\n");
 
+        // Facts 61-62: each ban entry as the game parses it.
+        row("fact 61: star refused", "set g_banIPs \"1.2.3.* \"\n",
+            {warning(0, "1.2.3.*",
+                     "The game refuses \"1.2.3.*\" and deletes it from g_banIPs: each part of an "
+                     "address starts with a digit, and 0, not *, stands for any number.",
+                     61)});
+        row("fact 61: each entry read", "set g_banIPs \"1.2.3.300  abc 1.2.3.4\"\n",
+            {warning(0, "1.2.3.300",
+                     "The game reads \"1.2.3.300\" as 1.2.3.44: it keeps each part of an address "
+                     "in one byte.",
+                     61),
+             warning(0, "abc",
+                     "The game refuses \"abc\" and deletes it from g_banIPs: each part of an "
+                     "address starts with a digit, and 0, not *, stands for any number.",
+                     61),
+             warning(0, "1.2.3.4",
+                     "The game never reads \"1.2.3.4\": it takes an address only when a space "
+                     "follows it.",
+                     60, 20)});
+        row("fact 61: missing parts and 0 match any", "set g_banIPs \"1.2.3 10.0.0.0 \"\n");
+
         // Fact 65: the rotation's length.
         const QByteArray rotation = "gametype tdm" + QByteArray(" map mp_toujane").repeated(60);
         row("fact 65: longest rotation",
@@ -331,6 +429,18 @@ private Q_SLOTS:
                    "The server stops when it starts the rotation: it takes up to 985 bytes, and "
                    "this rotation has 986.",
                    65)});
+
+        // Fact 68: the rotation runs after the file, and its leading gametype sets g_gametype.
+        row("fact 68: gametype replaced by the rotation",
+            "set g_gametype \"sd\"\nset sv_mapRotation \"gametype tdm map mp_toujane\"\n"
+            "map_rotate\n",
+            {warning(0, "\"sd\"",
+                     "The game plays \"tdm\" instead: the rotation's gametype before its first map "
+                     "replaces g_gametype.",
+                     68)});
+        row("fact 68: same gametype in the rotation",
+            "set g_gametype \"TDM\"\nset sv_mapRotation \"gametype tdm map mp_toujane gametype "
+            "sd map mp_carentan\"\n");
 
         // Facts 67-69 and the unsettled parser mode: the rotation's words.
         row("fact 68: word skipped",
@@ -358,6 +468,16 @@ private Q_SLOTS:
 
         // Facts 71-73: the scripts' reading of scr_* cvars.
         row("fact 73: decimal time limit", "set scr_tdm_timelimit \"12.5\"\n");
+        row("fact 74: infinite time limit", "set scr_tdm_timelimit \"inf\"\n",
+            {warning(0, "\"inf\"",
+                     "The game uses 1440 instead: time limits go up to 1440 minutes, and 0 means "
+                     "none.",
+                     74)});
+        row("fact 73: team icons at a half", "set scr_drawfriend \"0.5\"\n",
+            {warning(0, "\"0.5\"",
+                     "The game reads \"0.5\" as off when the map starts and as on from its next "
+                     "check on: it reads a whole number first, then a decimal.",
+                     73)});
         row("fact 73: time limit above 1440", "set scr_dm_timelimit 2000\n",
             {warning(0, "2000",
                      "The game uses 1440 instead: time limits go up to 1440 minutes, and 0 means "
@@ -430,6 +550,8 @@ private Q_SLOTS:
                    "comment ends with its line.",
                    "4:5: warning: The game uses \"scrim2024\" instead: line 8 sets g_password "
                    "again.",
+                   "5:1: warning: The game runs this line as a command: for the game a /* */ "
+                   "comment ends with its line.",
                    "7:18: warning: The game sets sv_hostname to \"[ABC] Clan Server\": the game "
                    "joins the words with one space.",
                    "8:1: warning: The game shows this password to every player who lists servers.",

@@ -27,8 +27,8 @@ using Marks = QList<Mark>;
 const QString kEditorHint = QStringLiteral("You may modify your cfg here...");
 const QString kSaveHint = QStringLiteral("Save the cfg to hard drive.");
 const QString kQuoteSentence =
-    QStringLiteral("The game sets sv_hostname to \"a b \": the game ends a quoted word at the next "
-                   "quote that no \\ comes before.");
+    QStringLiteral("The game sets sv_hostname to \"a b \": for the game a quote ends a word, and "
+                   "the byte after it starts another.");
 const QString kLongPassword = QString(994, u'p');
 const QString kPasswordSentence = QStringLiteral(
     "The server stops at this line: it cannot log a value of rcon_password longer than 993 "

@@ -61,10 +61,16 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFindin
     const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
     const ShownComments comments(text);
 
-    ServerRun run(source, comments, HighBytes::Whitespace, keep == Keep::CommandsAndFindings);
-    run.run(text);
-    ConfigReading reading{run.takeCommands(), run.takeFindings()};
-    if (holdsHighBytes(text)) {
+    // The game runs none of a file too large for it, so nothing else in it is told of; the
+    // commands are still listed for those who show what the file holds.
+    const bool tooLarge = text.size() > kLargestFile;
+    ConfigReading reading;
+    if (!tooLarge || keep == Keep::CommandsAndFindings) {
+        ServerRun run(source, comments, HighBytes::Whitespace, keep == Keep::CommandsAndFindings);
+        run.run(text);
+        reading = {run.takeCommands(), tooLarge ? QList<Finding>() : run.takeFindings()};
+    }
+    if (!tooLarge && holdsHighBytes(text)) {
         ServerRun asLetters(source, comments, HighBytes::Letters, false);
         asLetters.run(text);
         reading.findings = inBoth(reading.findings, asLetters.takeFindings());
@@ -74,7 +80,7 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFindin
                                        QStringLiteral("The game reads nothing from here on: a "
                                                       "NUL byte ends the file for it."),
                                        9));
-    if (text.size() > kLargestFile) {
+    if (tooLarge) {
         const qsizetype at = sizeFinding == SizeFinding::OnFirstLine ? 0 : kLargestFile;
         Finding finding = onLine(source, at, Finding::Severity::Error,
                                  QStringLiteral("The game runs none of this file: it holds %L1 "

@@ -25,7 +25,7 @@ QList<ScriptCvar> makeTable() {
         {"scr_sd_bombtimer",    WholeNumber, 30,  120,  "", "the bomb timer goes from 30 to 120 whole seconds"},
         {"scr_friendlyfire",    ExactText,   {},  {},   "0 1 2 3", ""},
         {"scr_killcam",         Switch},
-        {"scr_drawfriend",      Switch},
+        {"scr_drawfriend",      SwitchThenDecimal},
         {"scr_forcerespawn",    Switch},
         {"scr_spectatefree",    Switch},
         {"scr_spectateenemy",   Switch},

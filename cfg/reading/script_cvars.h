@@ -12,8 +12,11 @@ enum class ScriptRead {
     Seconds,     // getCvarFloat, in seconds
     WholeNumber, // getCvarInt
     Switch,      // getCvarInt, where any number but 0 is on
-    ExactText,   // getCvar, compared with the listed texts
-    Text,        // getCvar, taken as it is
+    // getCvarInt when the map starts, then getCvarFloat in a loop while it runs: any number but 0
+    // is on
+    SwitchThenDecimal,
+    ExactText, // getCvar, compared with the listed texts
+    Text,      // getCvar, taken as it is
 };
 
 struct ScriptCvar {

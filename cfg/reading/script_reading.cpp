@@ -2,6 +2,7 @@
 #include <cfg/reading/engine_numbers.h>
 #include <cfg/reading/script_reading.h>
 #include <cfg/reading/spoken.h>
+#include <cmath>
 
 namespace cfg {
 namespace {
@@ -17,6 +18,11 @@ std::optional<ScriptVerdict> judgeNumber(const ScriptCvar& script, const QByteAr
                               ? double(EngineNumbers::wholeNumber(value))
                               : EngineNumbers::number(value);
     const std::optional<double> plain = EngineNumbers::plainNumber(value);
+    if (std::isinf(number) && number > 0 && script.high)
+        return ScriptVerdict{Finding::Severity::Warning,
+                             QStringLiteral("The game uses %1 instead: %2.")
+                                 .arg(Spoken::number(*script.high), meaning),
+                             74};
     if (!plain || *plain != number)
         return ScriptVerdict{Finding::Severity::Warning,
                              QStringLiteral("The game reads %1 as %2: %3.")
@@ -38,6 +44,19 @@ std::optional<ScriptVerdict> judgeNumber(const ScriptCvar& script, const QByteAr
                                  : meaning),
             73};
     return std::nullopt;
+}
+
+// Read as a whole number when the map starts, "0.5" is off; read again as a decimal while the
+// map runs, it is on.
+std::optional<ScriptVerdict> judgeSwitchThenDecimal(const QByteArray& value) {
+    if (EngineNumbers::wholeNumber(value) != 0 || EngineNumbers::number(value) == 0)
+        return std::nullopt;
+    return ScriptVerdict{Finding::Severity::Warning,
+                         QStringLiteral("The game reads %1 as off when the map starts and as on "
+                                        "from its next check on: it reads a whole number first, "
+                                        "then a decimal.")
+                             .arg(Spoken::quoted(value)),
+                         73};
 }
 
 std::optional<ScriptVerdict> judgeSwitch(const QByteArray& value) {
@@ -68,6 +87,10 @@ std::optional<ScriptVerdict> ScriptReading::judge(const ScriptCvar& script, cons
     case ScriptRead::WholeNumber:
         return judgeNumber(script, value, graceSeconds);
     case ScriptRead::Switch:
+        return judgeSwitch(value);
+    case ScriptRead::SwitchThenDecimal:
+        if (std::optional<ScriptVerdict> verdict = judgeSwitchThenDecimal(value))
+            return verdict;
         return judgeSwitch(value);
     case ScriptRead::ExactText:
         if (QByteArray(script.accepted).split(' ').contains(value))

@@ -9,6 +9,7 @@
 #include <cfg/reading/source_text.h>
 #include <cfg/reading/spoken.h>
 #include <cmath>
+#include <limits>
 #include <QSet>
 
 namespace cfg {
@@ -122,6 +123,13 @@ bool isPassword(QByteArrayView name) {
     return cvar == "rcon_password" || cvar == "g_password" || cvar == "sv_privatepassword";
 }
 
+// An empty value is left out of the server info, and "none" is no game password.
+bool publishesPassword(QByteArrayView name, const QByteArray& value) {
+    if (!isPassword(name) || value.isEmpty())
+        return false;
+    return lower(name) != "g_password" || lower(value) != "none";
+}
+
 // The value as the engine shows it once it is converted to the cvar's type.
 QByteArray converted(CvarType type, QByteArrayView value) {
     switch (type) {
@@ -140,6 +148,19 @@ QByteArray converted(CvarType type, QByteArrayView value) {
 double numberOf(CvarType type, QByteArrayView value) {
     return type == CvarType::Float ? EngineNumbers::number(value)
                                    : double(EngineNumbers::wholeNumber(value));
+}
+
+// The values a cvar takes, as a person says them: "1 to 64", or "1 or more" where the top is
+// the largest float.
+QString rangeOf(const RegisteredCvar& cvar) {
+    if (cvar.high >= double(std::numeric_limits<float>::max()))
+        return QStringLiteral("%1 or more").arg(Spoken::number(cvar.low));
+    return QStringLiteral("%1 to %2").arg(Spoken::number(cvar.low), Spoken::number(cvar.high));
+}
+
+// A cvar's value as the sentences say it: text in quotes, a number as it is.
+QString spokenValue(CvarType type, QByteArrayView value) {
+    return type == CvarType::String ? Spoken::quoted(value) : Spoken::text(value);
 }
 
 bool outside(const RegisteredCvar& cvar, double number) {
@@ -175,17 +196,34 @@ std::optional<QString> readOtherwise(CvarType type, QByteArrayView value, QByteA
     return std::nullopt;
 }
 
-// Why the value the game sets is not the one the line shows.
-std::pair<QString, int> reasonFor(QByteArrayView shown) {
-    if (shown.contains("//"))
-        return {QStringLiteral(": for the game // inside a word starts a comment."), 21};
-    if (shown.contains("/*"))
-        return {QStringLiteral(": for the game /* starts a comment."), 22};
-    if (shown.contains('"'))
-        return {QStringLiteral(": the game ends a quoted word at the next quote that no \\ "
-                               "comes before."),
-                23};
-    return {QStringLiteral(": the game joins the words with one space."), 34};
+struct BanAddress {
+    QByteArray address;
+    bool wrapped = false; // a number did not fit in its byte
+};
+
+// A ban entry as the game reads it: up to four numbers, each of which must start with a digit
+// and is kept in a byte, the byte after each skipped, those missing taken as 0; none when a
+// number does not start with a digit.
+std::optional<BanAddress> banAddress(QByteArrayView entry) {
+    QList<int> parts;
+    bool wrapped = false;
+    qsizetype i = 0;
+    while (parts.size() < 4 && i < entry.size()) {
+        if (entry[i] < '0' || entry[i] > '9')
+            return std::nullopt;
+        qsizetype digits = i;
+        while (digits < entry.size() && entry[digits] >= '0' && entry[digits] <= '9')
+            ++digits;
+        const auto number = qint32(EngineNumbers::wholeNumber(entry.sliced(i, digits - i)));
+        parts.append(static_cast<unsigned char>(number));
+        wrapped = wrapped || parts.back() != number;
+        i = digits + 1;
+    }
+    while (parts.size() < 4)
+        parts.append(0);
+    return BanAddress{QByteArray::number(parts[0]) + '.' + QByteArray::number(parts[1]) + '.' +
+                          QByteArray::number(parts[2]) + '.' + QByteArray::number(parts[3]),
+                      wrapped};
 }
 
 bool isBlank(char c) {
@@ -213,6 +251,22 @@ bool showsValue(QByteArrayView rest, QByteArrayView value) {
     if (!inner.contains("\\\""))
         return inner == value;
     return inner.toByteArray().replace("\\\"", "\"") == value;
+}
+
+// Where a person reads the end of a command that starts at `from`: at a ";" outside quotes, in
+// which \" is a quote of the text, or at the line's end.
+qsizetype shownCommandEnd(QByteArrayView text, qsizetype from) {
+    bool inQuotes = false;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r' || (c == ';' && !inQuotes))
+            return i;
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (inQuotes && c == '\\' && i + 1 < text.size() && text[i + 1] == '"')
+            ++i;
+    }
+    return text.size();
 }
 
 } // namespace
@@ -273,32 +327,39 @@ void ServerRun::execute(int ran) {
     const CommandWords& words = command.words;
     if (words.tooMany) {
         warn(command.span.begin, command.span.end,
-             QStringLiteral("The game runs nothing of this command: it has more than 512 words."),
+             QStringLiteral("The game runs nothing of this command: it drops a command with "
+                            "anything after its 512th word, even a space."),
              27);
         return;
     }
     if (words.words.isEmpty())
         return;
     const CommandWord& first = words.words.front();
+    const QByteArray name = lower(first.text);
+    const bool isSet = name == "set" || name == "sets" || name == "seta" || name == "setu";
+    const bool isCommand =
+        engineCommands().contains(name) || (m_mapLoaded && gameConsoleCommands().contains(name));
     const ShownComments::Comment* comment = m_comments.at(first.begin);
     if (comment && comment->carriedOver) {
-        warn(first.begin, command.span.end,
-             QStringLiteral("The game runs this line as a command: for the game a /* */ comment "
-                            "ends with its line."),
-             14);
+        warnCarriedComment(first.begin, command.span.end);
+    } else if (comment && comment->hashLine) {
+        // The "#" itself runs as a command the game does not know, and does nothing; so does
+        // any other word it does not know.
+        if (first.begin != comment->begin && (isSet || isCommand || find(first.text)))
+            warn(first.begin, command.span.end,
+                 QStringLiteral("The game runs this as a command: for the game # starts no "
+                                "comment, and a ; ends the command before it."),
+                 13);
     } else if (comment) {
         warn(first.begin, command.span.end,
              QStringLiteral("The game runs this as a command: for the game a ; ends the comment "
                             "before it."),
              14);
     }
-    const QByteArray name = lower(first.text);
-    if (name == "set" || name == "sets" || name == "seta" || name == "setu") {
+    if (isSet) {
         runSet(ran, 1, name);
         return;
     }
-    const bool isCommand =
-        engineCommands().contains(name) || (m_mapLoaded && gameConsoleCommands().contains(name));
     if (!isCommand && words.words.size() >= 2 && find(first.text)) {
         runSet(ran, 0, {});
         return;
@@ -315,12 +376,19 @@ void ServerRun::execute(int ran) {
     }
     if (isCommand || find(first.text))
         return;
-    // Text after a cut is told of at the cut; a lone "*/" ends a comment on a line of its own.
-    if (comment || command.span.afterCut || (words.words.size() == 1 && first.text == "*/"))
+    // Text after a cut is told of at the cut, and the rest of a value at the value.
+    if (comment || command.span.afterCut || first.begin < m_shownValueEnd)
         return;
+    // A lone "*/" that closes a comment over several lines runs as a command like the lines
+    // before it.
+    if (words.words.size() == 1 && first.text == "*/") {
+        if (m_comments.carriedEndingAt(first.begin))
+            warnCarriedComment(first.begin, command.span.end);
+        return;
+    }
     // PunkBuster takes its own commands outside the engine's list; what it does with them is
-    // not known here.
-    if (name.startsWith("pb_"))
+    // not known here. A "#" that a person reads as a comment does nothing either.
+    if (name.startsWith("pb_") || name.startsWith('#'))
         return;
     const QString sentence =
         words.words.size() >= 2
@@ -328,6 +396,13 @@ void ServerRun::execute(int ran) {
                              "only set makes a new cvar.")
             : QStringLiteral("The game ignores %1: it is neither a command nor a cvar.");
     warn(first.begin, first.end, sentence.arg(Spoken::quoted(first.text)), 31);
+}
+
+void ServerRun::warnCarriedComment(qsizetype begin, qsizetype end) {
+    warn(begin, end,
+         QStringLiteral("The game runs this line as a command: for the game a /* */ comment "
+                        "ends with its line."),
+         14);
 }
 
 void ServerRun::runSet(int ran, int nameWord, QByteArrayView keyword) {
@@ -365,19 +440,65 @@ void ServerRun::runSet(int ran, int nameWord, QByteArrayView keyword) {
 bool ServerRun::checkShownValue(int ran, int nameWord, const QByteArray& value) {
     const Ran& command = m_ran[ran];
     const CommandWord& name = command.words.words[nameWord];
-    const qsizetype end = m_comments.firstFrom(name.end, command.span.end);
-    const QByteArrayView rest = m_text.sliced(name.end, end - name.end);
+    const qsizetype shownEnd = qMax(command.span.end, shownCommandEnd(m_text, name.end));
+    const qsizetype commentAt = m_comments.firstFrom(name.end, shownEnd);
+    const QByteArrayView rest = m_text.sliced(name.end, commentAt - name.end);
     if (showsValue(rest, value))
         return true;
     const QByteArrayView written = trimmed(rest);
-    const auto [reason, fact] = reasonFor(written);
+    const Reason reason = reasonFor(ran, nameWord, written, shownEnd, commentAt);
     const qsizetype begin = name.end + (written.data() - rest.data());
-    warn(begin, qMax(begin + written.size(), begin + 1),
+    qsizetype end = begin + written.size();
+    if (reason.readsPastComment)
+        end = qMax(end, command.span.end);
+    if (shownEnd > command.span.end)
+        m_shownValueEnd = shownEnd;
+    warn(begin, qMax(end, begin + 1),
          QStringLiteral("The game sets %1 to %2")
                  .arg(Spoken::text(name.text), Spoken::quoted(value)) +
-             reason,
-         fact);
+             reason.sentence,
+         reason.fact);
     return false;
+}
+
+// Why the value the game sets is not the one the line shows.
+ServerRun::Reason ServerRun::reasonFor(int ran, int nameWord, QByteArrayView written,
+                                       qsizetype shownEnd, qsizetype commentAt) const {
+    const Ran& command = m_ran[ran];
+    const auto& words = command.words.words;
+    if (shownEnd > command.span.end)
+        return {QStringLiteral(", and runs what follows the ; as the next command: the game counts "
+                               "every quote, \\\" too, and a ; after an even number of them ends "
+                               "the command."),
+                14};
+    const bool readsPastComment = commentAt < command.span.end && words.back().begin >= commentAt;
+    if (readsPastComment && m_text.sliced(commentAt).startsWith("/*/"))
+        return {QStringLiteral(": for the game /*/ is a whole comment."), 22, true};
+    if (readsPastComment && m_text.sliced(commentAt).startsWith("/*"))
+        return {QStringLiteral(": for the game the words after a /* */ comment belong to the "
+                               "value."),
+                22, true};
+    if (written.contains("//"))
+        return {QStringLiteral(": for the game // inside a word starts a comment."), 21};
+    if (written.contains("/*"))
+        return {QStringLiteral(": for the game /* starts a comment."), 22};
+    for (qsizetype i = nameWord + 2; i < words.size(); ++i) {
+        if (words[i].begin == words[i - 1].end)
+            return {QStringLiteral(": for the game a quote ends a word, and the byte after it "
+                                   "starts another."),
+                    25};
+    }
+    for (qsizetype i = nameWord + 1; i < words.size() && words.size() > nameWord + 2; ++i) {
+        if (words[i].quoted && words[i].text.isEmpty())
+            return {QStringLiteral(": for the game \"\" is a word of its own, and it joins the "
+                                   "words with one space."),
+                    25};
+    }
+    if (written.contains('"'))
+        return {QStringLiteral(": the game ends a quoted word at the next quote that no \\ "
+                               "comes before."),
+                23};
+    return {QStringLiteral(": the game joins the words with one space."), 34};
 }
 
 void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray& value) {
@@ -397,9 +518,9 @@ void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray&
     const RegisteredCvar* registered = cvar.registered;
     if (registered && outside(*registered, numberOf(cvar.type, cut))) {
         warnOnValue(origin,
-                    QStringLiteral("The game refuses %1 and keeps %2 at %3: it takes %4 to %5.")
-                        .arg(Spoken::quoted(cut), Spoken::text(cvar.name), Spoken::text(cvar.value),
-                             Spoken::number(registered->low), Spoken::number(registered->high)),
+                    QStringLiteral("The game refuses %1 and keeps %2 at %3: it takes %4.")
+                        .arg(Spoken::quoted(cut), Spoken::text(cvar.name),
+                             spokenValue(cvar.type, cvar.value), rangeOf(*registered)),
                     46);
         return;
     }
@@ -413,10 +534,11 @@ void ServerRun::setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray&
         protection = QStringLiteral("it is cheat protected");
     if (!protection.isEmpty()) {
         if (shown != cvar.value)
-            warnOnValue(origin,
-                        QStringLiteral("The game keeps %1 at %2: %3.")
-                            .arg(Spoken::text(cvar.name), Spoken::quoted(cvar.value), protection),
-                        cvar.flags & CvarFlag::Init ? 50 : 47);
+            warnOnValue(
+                origin,
+                QStringLiteral("The game keeps %1 at %2: %3.")
+                    .arg(Spoken::text(cvar.name), spokenValue(cvar.type, cvar.value), protection),
+                cvar.flags & CvarFlag::Init ? 50 : 47);
         return;
     }
     if (const std::optional<QString> note = readOtherwise(cvar.type, cut, shown))
@@ -460,7 +582,7 @@ void ServerRun::addFlags(int ran, Cvar& set, QByteArrayView keyword) {
         return;
     if (keyword == "sets") {
         cvar->flags |= CvarFlag::ServerInfo;
-        if (isPassword(cvar->name))
+        if (publishesPassword(cvar->name, cvar->value))
             warn(words[0].begin, words[0].end,
                  QStringLiteral("The game shows this password to every player who lists "
                                 "servers."),
@@ -499,11 +621,12 @@ void ServerRun::registerGameCvars() {
             ((registered.flags & CvarFlag::Cheat) && cheatsOff)) {
             cvar->value = converted(registered.type, registered.defaultValue);
             if (cvar->value != made)
-                warnOnValue(cvar->origin,
-                            QStringLiteral("The game uses its own %1 instead when the map loads: "
-                                           "%2 is read only.")
-                                .arg(Spoken::quoted(cvar->value), Spoken::text(cvar->name)),
-                            49);
+                warnOnValue(
+                    cvar->origin,
+                    QStringLiteral("The game uses its own %1 instead when the map loads: "
+                                   "%2 is read only.")
+                        .arg(spokenValue(cvar->type, cvar->value), Spoken::text(cvar->name)),
+                    49);
             continue;
         }
         const QByteArrayView cut =
@@ -517,12 +640,11 @@ void ServerRun::registerGameCvars() {
                                        ? registered.low
                                        : std::clamp(number, registered.low, registered.high);
             cvar->value = converted(registered.type, EngineNumbers::shown(clamped));
-            warnOnValue(cvar->origin,
-                        QStringLiteral("The game uses %1 instead when the map loads: %2 takes %3 "
-                                       "to %4.")
-                            .arg(Spoken::text(cvar->value), Spoken::text(cvar->name),
-                                 Spoken::number(registered.low), Spoken::number(registered.high)),
-                        49);
+            warnOnValue(
+                cvar->origin,
+                QStringLiteral("The game uses %1 instead when the map loads: %2 takes %3.")
+                    .arg(Spoken::text(cvar->value), Spoken::text(cvar->name), rangeOf(registered)),
+                49);
         }
     }
     for (const char* shownByScripts : {"scr_friendlyfire", "scr_killcam"}) {
@@ -574,6 +696,7 @@ void ServerRun::checkRotation() {
                    67);
     };
     QList<QByteArray> maps;
+    QByteArray leadingGametype; // the last one before the first map
     bool gametypeFirst = false;
     bool sure = true;
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -613,6 +736,8 @@ void ServerRun::checkRotation() {
             continue;
         }
         gametypeFirst = gametypeFirst || maps.isEmpty();
+        if (maps.isEmpty())
+            leadingGametype = value.text;
         if (!isStockGametype(value.text))
             warnOnWord(value,
                        QStringLiteral("The game plays dm instead of %1, unless a mod adds it: "
@@ -629,12 +754,30 @@ void ServerRun::checkRotation() {
     if (m_mapName.isEmpty())
         m_mapName = kDefaultMap;
     const Cvar* gametype = find("g_gametype");
+    checkGametypeReplaced(gametype, leadingGametype);
     if (!gametypeFirst && gametype->origin.ran >= 0 && !isStockGametype(gametype->value))
         warnOnValue(gametype->origin,
                     QStringLiteral("The game plays dm instead of %1, unless a mod adds it: its "
                                    "own gametypes are dm, tdm, sd, hq and ctf.")
                         .arg(Spoken::quoted(gametype->value)),
                     51);
+}
+
+// The rotation runs after the file, and its gametype before the first map sets g_gametype at
+// once.
+void ServerRun::checkGametypeReplaced(const Cvar* gametype, const QByteArray& leading) {
+    if (leading.isEmpty() || gametype->origin.ran < 0)
+        return;
+    const auto asLoaded = [](const QByteArray& name) {
+        return lower(name.first(qMin<qsizetype>(name.size(), 63)));
+    };
+    if (asLoaded(leading) == asLoaded(gametype->value))
+        return;
+    warnOnValue(gametype->origin,
+                QStringLiteral("The game plays %1 instead: the rotation's gametype before its "
+                               "first map replaces g_gametype.")
+                    .arg(Spoken::quoted(leading)),
+                68);
 }
 
 void ServerRun::checkScriptCvars() {
@@ -693,14 +836,39 @@ void ServerRun::checkBans() {
     if (!bans || bans->origin.ran < 0)
         return;
     const QByteArray list = bans->value.first(qMin(bans->value.size(), kLongestShownValue));
-    const qsizetype lastBegin = list.lastIndexOf(' ') + 1;
-    if (lastBegin >= list.size())
+    const auto warnOnEntry = [&](qsizetype begin, qsizetype end, const QString& sentence,
+                                 int fact) {
+        warn(valueOffset(bans->origin, begin), valueOffset(bans->origin, end - 1) + 1, sentence,
+             fact);
+    };
+    qsizetype begin = 0;
+    for (qsizetype space = list.indexOf(' '); space >= 0;
+         begin = space + 1, space = list.indexOf(' ', begin)) {
+        if (space == begin)
+            continue;
+        const QByteArrayView entry = QByteArrayView(list).sliced(begin, space - begin);
+        const std::optional<BanAddress> address = banAddress(entry);
+        if (!address)
+            warnOnEntry(begin, space,
+                        QStringLiteral("The game refuses %1 and deletes it from g_banIPs: each "
+                                       "part of an address starts with a digit, and 0, not *, "
+                                       "stands for any number.")
+                            .arg(Spoken::quoted(entry)),
+                        61);
+        else if (address->wrapped)
+            warnOnEntry(begin, space,
+                        QStringLiteral("The game reads %1 as %2: it keeps each part of an address "
+                                       "in one byte.")
+                            .arg(Spoken::quoted(entry), Spoken::text(address->address)),
+                        61);
+    }
+    if (begin >= list.size())
         return;
-    warn(valueOffset(bans->origin, lastBegin), valueOffset(bans->origin, list.size() - 1) + 1,
-         QStringLiteral("The game never reads %1: it takes an address only when a space follows "
-                        "it.")
-             .arg(Spoken::quoted(list.sliced(lastBegin))),
-         60);
+    warnOnEntry(begin, list.size(),
+                QStringLiteral("The game never reads %1: it takes an address only when a space "
+                               "follows it.")
+                    .arg(Spoken::quoted(list.sliced(begin))),
+                60);
 }
 
 void ServerRun::checkLongCreatedValues() {

@@ -49,11 +49,20 @@ private:
         QVarLengthArray<Origin, 1> holders; // every set of the file that gave the current value
     };
 
+    // Why a value differs from the one the line shows, said as the end of a sentence.
+    struct Reason {
+        QString sentence;
+        int fact = 0;
+        bool readsPastComment = false; // the game reads words the person takes as a comment
+    };
     void registerCvar(const RegisteredCvar& cvar);
     Cvar* addCvar(const QByteArray& key, Cvar cvar);
     void execute(int ran);
+    void warnCarriedComment(qsizetype begin, qsizetype end);
     void runSet(int ran, int nameWord, QByteArrayView keyword);
     bool checkShownValue(int ran, int nameWord, const QByteArray& value);
+    Reason reasonFor(int ran, int nameWord, QByteArrayView written, qsizetype shownEnd,
+                     qsizetype commentAt) const;
     void setExisting(int ran, int nameWord, Cvar& cvar, const QByteArray& value);
     Cvar* setNew(int ran, int nameWord, const QByteArray& value);
     void takeValue(Cvar& cvar, const QByteArray& value, Origin origin);
@@ -63,6 +72,7 @@ private:
     void checkGametype();
     void finish();
     void checkRotation();
+    void checkGametypeReplaced(const Cvar* gametype, const QByteArray& leading);
     void checkScriptCvars();
     void checkServerInfo();
     void checkBans();
@@ -88,6 +98,9 @@ private:
     QList<Cvar> m_cvars;
     QHash<QByteArray, int> m_cvarIndex; // by the name in lower case
     QList<Ran> m_ran;
+    // Where the value a person reads in the last marked set ends, when the game runs that text
+    // as further commands: those are told of on the set.
+    qsizetype m_shownValueEnd = 0;
     bool m_mapLoaded = false;
     QByteArray m_mapName; // of the first map, as the server info shows it
     QList<Finding> m_findings;

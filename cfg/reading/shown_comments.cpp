@@ -25,10 +25,12 @@ ShownComments::ShownComments(QByteArrayView text) {
     bool inBlock = false;
     qsizetype blockBegin = 0;
     bool blockCarried = false;
+    bool lineStart = true;
     for (qsizetype i = 0; i < size; ++i) {
         const char c = text[i];
         if (c == '\n' || c == '\r') {
             inQuotes = false;
+            lineStart = true;
             if (inBlock) {
                 m_comments.append({blockBegin, i, blockCarried});
                 blockBegin = i + 1;
@@ -37,6 +39,7 @@ ShownComments::ShownComments(QByteArrayView text) {
             continue;
         }
         if (inBlock) {
+            lineStart = false;
             if (c == '*' && i + 1 < size && text[i + 1] == '/') {
                 // A word that starts at the "*/" is no word of the comment's text.
                 m_comments.append({blockBegin, blockCarried ? i : i + 2, blockCarried});
@@ -44,6 +47,17 @@ ShownComments::ShownComments(QByteArrayView text) {
                 ++i;
             }
             continue;
+        }
+        if (lineStart && !isBlank(text, i)) {
+            lineStart = false;
+            if (c == '#') {
+                qsizetype end = i;
+                while (end < size && text[end] != '\n' && text[end] != '\r')
+                    ++end;
+                m_comments.append({i, end, false, true});
+                i = end - 1;
+                continue;
+            }
         }
         if (c == '"') {
             inQuotes = !inQuotes;
@@ -63,10 +77,11 @@ ShownComments::ShownComments(QByteArrayView text) {
             m_comments.append({i, end, false});
             i = end - 1;
         } else if (text[i + 1] == '*') {
+            // "/*/" is taken as the game takes it, a whole comment, so that what the game reads
+            // after it is told of on its own line, and no later line is taken as commented out.
             inBlock = true;
             blockBegin = i;
             blockCarried = false;
-            ++i;
         }
     }
     if (inBlock)
@@ -80,6 +95,15 @@ const ShownComments::Comment* ShownComments::at(qsizetype offset) const {
         return nullptr;
     const Comment& comment = *(after - 1);
     return offset < comment.end ? &comment : nullptr;
+}
+
+const ShownComments::Comment* ShownComments::carriedEndingAt(qsizetype offset) const {
+    auto after = std::upper_bound(m_comments.cbegin(), m_comments.cend(), offset,
+                                  [](qsizetype o, const Comment& c) { return o < c.begin; });
+    if (after == m_comments.cbegin())
+        return nullptr;
+    const Comment& comment = *(after - 1);
+    return comment.carriedOver && comment.end == offset ? &comment : nullptr;
 }
 
 qsizetype ShownComments::firstFrom(qsizetype from, qsizetype end) const {
