@@ -10,6 +10,7 @@
 #include <pages/taking/taken_values.h>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -117,11 +118,15 @@ private Q_SLOTS:
         QCOMPARE(message(), "Opened server.cfg: 9 lines, Windows-1252, CR LF. The pages hold 6 "
                             "rows; 1 line is only in the text.");
         QCOMPARE(notHeldLines(), (QMap<int, QString>{{8, "No page writes exec."}}));
-        // Not a finding: neither counted nor a stop of F8.
-        QVERIFY(m_ui.find<QWidget>("FindingCount")->isHidden());
+        // Not a finding: neither counted nor a stop of F8, which goes from the one finding (the
+        // rotation's gametype wins over g_gametype) back to itself.
+        QCOMPARE(m_ui.find<QLabel>("FindingCount")->text(),
+                 "The game will read 1 line differently.");
         m_ui.editor()->setFocus();
         QTest::keyClick(m_ui.editor(), Qt::Key_F8);
-        QCOMPARE(m_ui.editor()->textCursor().blockNumber(), 0);
+        QCOMPARE(m_ui.editor()->textCursor().blockNumber(), 4);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(m_ui.editor()->textCursor().blockNumber(), 4);
         m_ui.editor()->setTextCursor(QTextCursor(m_ui.editor()->document()->findBlockByNumber(8)));
         QCOMPARE(message(), "No page writes exec.");
 
