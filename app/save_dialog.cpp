@@ -1,4 +1,4 @@
-#include <app/file_dialog_closing.h>
+#include <app/file_dialogs.h>
 #include <app/save_dialog.h>
 #include <app/toolkit_settings.h>
 #include <cfg/file/default_extension.h>
@@ -40,8 +40,7 @@ QFileDialog& SaveDialog::dialog() {
     // Saving over a file is what the admin usually wants: the server's own CFG.
     m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
     m_dialog->setSizeGripEnabled(true);
-    // Wide enough for the file list's size and date columns to show whole.
-    m_dialog->resize(kFileDialogSize);
+    sizeFileDialog(*m_dialog);
     return *m_dialog;
 }
 

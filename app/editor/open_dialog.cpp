@@ -1,5 +1,5 @@
 #include <app/editor/open_dialog.h>
-#include <app/file_dialog_closing.h>
+#include <app/file_dialogs.h>
 #include <app/toolkit_settings.h>
 #include <QFileDialog>
 
@@ -22,8 +22,7 @@ QFileDialog& OpenDialog::dialog() {
     // Servers are often started with a script of another name, such as "dedicated.txt".
     m_dialog->setNameFilters({"CFG files (*.cfg)", "All files (*)"});
     m_dialog->setSizeGripEnabled(true);
-    // Wide enough for the file list's size and date columns to show whole.
-    m_dialog->resize(kFileDialogSize);
+    sizeFileDialog(*m_dialog);
     return *m_dialog;
 }
 

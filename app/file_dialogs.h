@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QSize>
-
 class QFileDialog;
 
 namespace app {
 
-inline constexpr QSize kFileDialogSize{760, 460};
+// Gives a new file dialog room for whole names, sizes, kinds and dates: Qt's own columns cut
+// them short.
+void sizeFileDialog(QFileDialog& dialog);
 
 // Runs a file dialog and makes sure nothing of it stays on screen afterwards. Qt's dialog hides
 // itself when Return takes a name, but the completion list of its name box may stay open over
