@@ -70,7 +70,8 @@ private Q_SLOTS:
         QCOMPARE(marks(lineAt(0)), (Marks{{16, 5, false}}));
         QCOMPARE(marks(lineAt(1)), Marks{});
         QCOMPARE(marks(lineAt(2)), (Marks{{18, 996, true}}));
-        QCOMPARE(count()->text(), "The game will read 2 lines differently.");
+        QCOMPARE(count()->text(),
+                 "The game will read 2 lines differently, 1 of them stopping the server.");
 
         // The margin holds a red sign beside the error and an amber one beside the warning.
         const QImage margin = m_ui.find<QWidget>("MarkMargin")->grab().toImage();
@@ -79,6 +80,9 @@ private Q_SLOTS:
         QVERIFY(signColours(margin, 0).contains(app::colours::kWarningMark.rgb()));
         QVERIFY(!signColours(margin, 0).contains(app::colours::kErrorMark.rgb()));
         QCOMPARE(signColours(margin, 1), QSet<QRgb>{QColor(Qt::white).rgb()});
+
+        openConfig(QStringLiteral("set rcon_password \"%1\"").arg(kLongPassword));
+        QCOMPARE(count()->text(), "The game will read 1 line differently: the server stops there.");
     }
 
     void marksFollowHandEdits() {
@@ -88,7 +92,8 @@ private Q_SLOTS:
         m_ui.editor()->setTextCursor(endOfPure);
         QTest::keyClicks(m_ui.editor(), "x\"");
         QCOMPARE(marks(lineAt(1)), (Marks{{12, 5, false}}));
-        QCOMPARE(count()->text(), "The game will read 3 lines differently.");
+        QCOMPARE(count()->text(),
+                 "The game will read 3 lines differently, 1 of them stopping the server.");
         QTest::keyClick(m_ui.editor(), Qt::Key_Backspace);
         QTest::keyClick(m_ui.editor(), Qt::Key_Backspace);
         QCOMPARE(marks(lineAt(1)), Marks{});
@@ -101,7 +106,8 @@ private Q_SLOTS:
         QTest::keyClick(m_ui.editor(), Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(m_ui.editor(), Qt::Key_Delete);
         QCOMPARE(marks(lineAt(1)), Marks{});
-        QCOMPARE(count()->text(), "The game will read 2 lines differently.");
+        QCOMPARE(count()->text(),
+                 "The game will read 2 lines differently, 1 of them stopping the server.");
     }
 
     // Shift+Return breaks a line inside its block, and Save writes a line break for it.

@@ -22,7 +22,7 @@ FindingHighlighter* attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* 
     QObject::connect(highlighter, &FindingHighlighter::marksChanged, hints, &FindingHints::refresh);
     QObject::connect(highlighter, &FindingHighlighter::marksChanged, margin,
                      [margin] { margin->update(); });
-    count->setCount(highlighter->markedLines());
+    count->setCount(highlighter->markedLines(), highlighter->stoppingLines());
     return highlighter;
 }
 

@@ -12,10 +12,17 @@ FindingCount::FindingCount(QWidget* parent)
     hide();
 }
 
-void FindingCount::setCount(int lines) {
+void FindingCount::setCount(int lines, int stopping) {
     setVisible(lines > 0);
-    setText(lines == 1 ? QStringLiteral("The game will read 1 line differently.")
-                       : QStringLiteral("The game will read %1 lines differently.").arg(lines));
+    QString said = lines == 1
+                       ? QStringLiteral("The game will read 1 line differently")
+                       : QStringLiteral("The game will read %L1 lines differently").arg(lines);
+    // A line that stops the server matters more than all the others: it is told apart.
+    if (stopping > 0 && lines == 1)
+        said += QStringLiteral(": the server stops there");
+    else if (stopping > 0)
+        said += QStringLiteral(", %L1 of them stopping the server").arg(stopping);
+    setText(said + u'.');
 }
 
 } // namespace app

@@ -11,7 +11,8 @@ class FindingCount : public QLabel {
 public:
     explicit FindingCount(QWidget* parent = nullptr);
 
-    void setCount(int lines);
+    // `stopping` of the `lines` stop the server.
+    void setCount(int lines, int stopping);
 };
 
 } // namespace app

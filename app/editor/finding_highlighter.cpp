@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <app/app_colours.h>
 #include <app/editor/finding_highlighter.h>
 #include <app/editor/line_marks.h>
@@ -110,6 +111,7 @@ void FindingHighlighter::readAgain() {
 
     QList<QTextBlock> changed;
     int marked = 0;
+    int stopping = 0;
     qsizetype next = 0;
     int number = 0;
     for (QTextBlock block = text->begin(); block.isValid(); block = block.next(), ++number) {
@@ -121,11 +123,16 @@ void FindingHighlighter::readAgain() {
         if (LineMarks::setFindings(block, marks))
             changed.append(block);
         marked += marks.isEmpty() ? 0 : 1;
+        stopping += std::any_of(marks.cbegin(), marks.cend(),
+                                [](const LineMark& mark) { return mark.kind == MarkKind::Error; })
+                        ? 1
+                        : 0;
     }
     for (const QTextBlock& block : std::as_const(changed))
         rehighlightBlock(block);
     m_markedLines = marked;
-    Q_EMIT marksChanged(marked);
+    m_stoppingLines = stopping;
+    Q_EMIT marksChanged(marked, stopping);
 }
 
 void FindingHighlighter::markNotHeld(const QMap<int, QString>& reasons) {
@@ -143,7 +150,7 @@ void FindingHighlighter::markNotHeld(const QMap<int, QString>& reasons) {
     // One pass over the text tells the layout once; a pass a line would tell it each time.
     if (!reasons.isEmpty())
         rehighlight();
-    Q_EMIT marksChanged(m_markedLines);
+    Q_EMIT marksChanged(m_markedLines, m_stoppingLines);
 }
 
 int FindingHighlighter::linesNotHeld() const {

@@ -15,6 +15,8 @@ public:
     explicit FindingHighlighter(QTextDocument* document);
 
     int markedLines() const { return m_markedLines; }
+    // Of those, the lines on which the server stops.
+    int stoppingLines() const { return m_stoppingLines; }
 
     // Marks, quietly and apart from the check's findings, the lines (by number, from 0) that no
     // page holds, each with the reason; the marks go with the text when it is replaced.
@@ -23,8 +25,9 @@ public:
     int linesNotHeld() const;
 
 Q_SIGNALS:
-    // After every reading; `markedLines` counts the lines with an error or a warning.
-    void marksChanged(int markedLines);
+    // After every reading; `markedLines` counts the lines with an error or a warning,
+    // `stoppingLines` those with an error.
+    void marksChanged(int markedLines, int stoppingLines);
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -33,6 +36,7 @@ private:
     void readAgain();
 
     int m_markedLines = 0;
+    int m_stoppingLines = 0;
     bool m_reading = false;
 };
 
