@@ -99,7 +99,7 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     m_statusBarArbiter = new StatusBarArbiter(this);
     m_findingHighlighter = attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
-    m_unsavedWork = std::make_unique<UnsavedWork>(*this, *m_editor->document());
+    m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editor->document());
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     // The window keeps the size of its contents: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

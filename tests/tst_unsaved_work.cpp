@@ -2,6 +2,7 @@
 // does. The window builds its pages as the program does, when each is first shown.
 #include <app/startup.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -190,6 +191,27 @@ private Q_SLOTS:
         QVERIFY(m_ui.window()->openFile(path));
         QCOMPARE(m_ui.editor()->toPlainText(), "set a 1\nset b 2");
         QCOMPARE(fileBytes(path), QByteArray("set a 1\r\nset b 2"));
+    }
+
+    // An opened file's settings count as saved on every page, made yet or not: showing a late
+    // page that took its values is no change, and a change there is.
+    void openedSettingsAreSavedOnPagesMadeLater() {
+        QVERIFY(m_ui.window()->openFile(write("server.cfg", "set scr_allow_bar \"0\"\r\n")));
+        m_ui.click("btnRec");
+        QCOMPARE(m_ui.visibleTabs().size(), 7);
+        m_ui.tabs()->setCurrentIndex(6);
+        auto* bar = m_ui.find<QCheckBox>("cbA4");
+        QVERIFY(!bar->isChecked());
+
+        question().setNextAnswer(Answer::Cancel);
+        QVERIFY(m_ui.window()->openFile(write("other.cfg", "set a 1\r\n")));
+        QVERIFY(question().answerWaiting());
+
+        recreate();
+        m_ui.find<QCheckBox>("cbA4")->setChecked(false);
+        question().setNextAnswer(Answer::Cancel);
+        QVERIFY(!m_ui.window()->openFile(m_dir.filePath("server.cfg")));
+        QVERIFY(!question().answerWaiting());
     }
 
     // The real question: Save, Discard and Cancel, Save the default, Escape cancelling.

@@ -1,14 +1,10 @@
 #include <app/editor/settings_state.h>
 #include <cfg/overloaded.h>
-#include <pages/common/widget_setting_values.h>
+#include <pages/common/table_page.h>
 #include <pages/page_definitions.h>
-#include <QHash>
-#include <QWidget>
 
 namespace app {
 namespace {
-
-using Controls = QHash<QString, QWidget*>;
 
 void appendValues(const pages::PageDefinition& page, const cfg::SettingValues& values,
                   QStringList& state) {
@@ -31,33 +27,23 @@ void appendValues(const pages::PageDefinition& page, const cfg::SettingValues& v
         state << checked(page.gate->name);
 }
 
-// Every page's values, from its controls where they are made.
-QStringList stateOf(const Controls& controls) {
+} // namespace
+
+QStringList SettingsState::of(const QList<pages::SettingsPage*>& pages) {
     QStringList state;
-    const pages::WidgetSettingValues shown(controls);
-    for (const pages::PageDefinition* page : pages::pageDefinitions()) {
-        const QStringList names = page->controlNames();
-        if (!names.isEmpty() && controls.contains(names.first()))
-            appendValues(*page, shown, state);
-        else
-            appendValues(*page, page->initialValues(), state);
+    for (const pages::TablePage* page : pages::tablePages(pages)) {
+        page->readValues([&](const cfg::SettingValues& values) {
+            appendValues(page->definition(), values, state);
+        });
     }
     return state;
 }
 
-} // namespace
-
-QStringList SettingsState::of(const QWidget& window) {
-    Controls controls;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty())
-            controls.insert(widget->objectName(), widget);
-    }
-    return stateOf(controls);
-}
-
 QStringList SettingsState::initial() {
-    return stateOf({});
+    QStringList state;
+    for (const pages::PageDefinition* page : pages::pageDefinitions())
+        appendValues(*page, page->initialValues(), state);
+    return state;
 }
 
 } // namespace app

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
-class QWidget;
+namespace pages {
+class SettingsPage;
+}
 
 namespace app {
 
 // The value of every setting on the seven pages, in one list that compares equal exactly when
-// every value is the same. A page whose controls are not made yet holds its initial values.
+// every value is the same, whether a page's controls are made yet or not.
 class SettingsState {
 public:
-    // As the controls under `window` hold them now.
-    static QStringList of(const QWidget& window);
+    // As the pages hold them now.
+    static QStringList of(const QList<pages::SettingsPage*>& pages);
     // As every page starts.
     static QStringList initial();
 };

@@ -13,7 +13,7 @@ void UnsavedWork::scriptCreated() {
 void UnsavedWork::settled() {
     m_createdUnsaved = false;
     m_editor.setModified(false);
-    m_savedSettings = SettingsState::of(m_window);
+    m_savedSettings = SettingsState::of(m_pages);
 }
 
 void UnsavedWork::scriptDropped() {
@@ -31,7 +31,7 @@ bool UnsavedWork::textEdited() const {
 
 // Read only when asked: nothing of it is made while the window starts.
 bool UnsavedWork::settingsUnsaved() const {
-    const QStringList now = SettingsState::of(m_window);
+    const QStringList now = SettingsState::of(m_pages);
     return m_savedSettings ? now != *m_savedSettings : now != SettingsState::initial();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <QList>
 #include <QStringList>
 
 class QTextDocument;
-class QWidget;
+
+namespace pages {
+class SettingsPage;
+}
 
 namespace app {
 
@@ -14,9 +18,9 @@ namespace app {
 // at the last save.
 class UnsavedWork {
 public:
-    // `window` holds the settings pages; `editor` is the Editor's text.
-    UnsavedWork(const QWidget& window, QTextDocument& editor)
-        : m_window(window)
+    // `pages` are the settings pages, which must outlive this; `editor` is the Editor's text.
+    UnsavedWork(const QList<pages::SettingsPage*>& pages, QTextDocument& editor)
+        : m_pages(pages)
         , m_editor(editor) {}
 
     // "Create!" has just put a new script into the Editor.
@@ -32,7 +36,7 @@ public:
     bool settingsUnsaved() const;
 
 private:
-    const QWidget& m_window;
+    const QList<pages::SettingsPage*>& m_pages;
     QTextDocument& m_editor;
     bool m_createdUnsaved = false;
     // None until the first open or save: the settings are compared with how they start.

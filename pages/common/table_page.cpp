@@ -210,12 +210,27 @@ void TablePage::findControls() {
 }
 
 void TablePage::writeSection(cfg::CfgText& out) const {
+    readValues([&](const cfg::SettingValues& values) { m_definition.writeSection(values, out); });
+}
+
+void TablePage::readValues(const std::function<void(const cfg::SettingValues&)>& use) const {
     if (isBuilt())
-        m_definition.writeSection(WidgetSettingValues(m_controls), out);
+        use(WidgetSettingValues(m_controls));
     else if (m_taken)
-        m_definition.writeSection(*m_taken, out);
+        use(*m_taken);
     else
-        m_definition.writeSection(m_definition.initialValues(), out);
+        use(m_definition.initialValues());
+}
+
+QList<TablePage*> tablePages(const QList<SettingsPage*>& pages) {
+    QList<TablePage*> tables;
+    for (SettingsPage* page : pages) {
+        auto* table = qobject_cast<TablePage*>(page);
+        if (!table)
+            qFatal("Page %s is not made from a table", qPrintable(page->objectName()));
+        tables.append(table);
+    }
+    return tables;
 }
 
 } // namespace pages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <pages/common/page_definition.h>
 #include <pages/common/settings_page.h>
@@ -35,6 +36,9 @@ public:
     // The controls take `values`; a page not made yet writes them until it is, and then shows
     // them.
     void takeValues(const cfg::MemorySettingValues& values);
+    // Hands `use` the settings as the page stands: its controls once they are made, until then
+    // the values it took or its initial ones.
+    void readValues(const std::function<void(const cfg::SettingValues&)>& use) const;
 
 private:
     void addSettings(QVBoxLayout* body);
@@ -53,5 +57,8 @@ private:
     QHash<QString, QWidget*> m_controls;
     std::optional<cfg::MemorySettingValues> m_taken;
 };
+
+// The pages of `pages`, each of which is made from a table.
+QList<TablePage*> tablePages(const QList<SettingsPage*>& pages);
 
 } // namespace pages

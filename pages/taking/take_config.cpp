@@ -5,20 +5,6 @@
 #include <pages/taking/taken_values.h>
 
 namespace pages {
-namespace {
-
-QList<TablePage*> tablePages(const QList<SettingsPage*>& pages) {
-    QList<TablePage*> tables;
-    for (SettingsPage* page : pages) {
-        auto* table = qobject_cast<TablePage*>(page);
-        if (!table)
-            qFatal("Page %s is not made from a table", qPrintable(page->objectName()));
-        tables.append(table);
-    }
-    return tables;
-}
-
-} // namespace
 
 void takeValues(const QList<SettingsPage*>& pages, const QList<cfg::ReadCommand>& commands) {
     const cfg::LastRows rows(commands);
