@@ -10,6 +10,7 @@
 #include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
 #include <cfg/cfg_generator.h>
+#include <cfg/counted.h>
 #include <cfg/file/cfg_file.h>
 #include <cfg/file/cfg_file_reader.h>
 #include <cfg/reading/config_reader.h>
@@ -63,11 +64,6 @@ QPushButton* footerButton(const QString& name, const QString& caption, const QSt
     pages::setHint(button, hint);
     button->setGeometry(QRect(QPoint(left, kFooterButtonTop), kFooterButton));
     return button;
-}
-
-QString counted(qsizetype count, const QString& one, const QString& many) {
-    return count == 1 ? QStringLiteral("1 %1").arg(one)
-                      : QStringLiteral("%L1 %2").arg(count).arg(many);
 }
 
 } // namespace
@@ -346,8 +342,8 @@ bool MainWindow::save() {
     m_unsavedWork->settled();
     showCommandMessage(QStringLiteral("Saved %1: %2, %3.")
                            .arg(QFileInfo(path).fileName(),
-                                counted(result.lineCount, "line", "lines"),
-                                counted(result.byteCount, "byte", "bytes")));
+                                cfg::counted(result.lineCount, u"line", u"lines"),
+                                cfg::counted(result.byteCount, u"byte", u"bytes")));
     return true;
 }
 

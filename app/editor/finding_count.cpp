@@ -1,4 +1,5 @@
 #include <app/editor/finding_count.h>
+#include <cfg/counted.h>
 #include <pages/common/widget_look.h>
 
 namespace app {
@@ -14,9 +15,8 @@ FindingCount::FindingCount(QWidget* parent)
 
 void FindingCount::setCount(int lines, int stopping) {
     setVisible(lines > 0);
-    QString said = lines == 1
-                       ? QStringLiteral("The game will read 1 line differently")
-                       : QStringLiteral("The game will read %L1 lines differently").arg(lines);
+    QString said = QStringLiteral("The game will read %1 differently")
+                       .arg(cfg::counted(lines, u"line", u"lines"));
     // A line that stops the server matters more than all the others: it is told apart.
     if (stopping > 0 && lines == 1)
         said += QStringLiteral(": the server stops there");

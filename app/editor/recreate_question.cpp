@@ -1,4 +1,5 @@
 #include <app/editor/recreate_question.h>
+#include <cfg/counted.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,10 +14,8 @@ RecreateQuestion::Answer RecreateQuestion::ask(int linesNotHeld) {
                     m_parent);
     box.setObjectName("recreateQuestion");
     box.setInformativeText(
-        (linesNotHeld == 1
-             ? QStringLiteral("1 line of the text is held by no page")
-             : QStringLiteral("%L1 lines of the text are held by no page").arg(linesNotHeld)) +
-        QStringLiteral(": \"Create!\" will not write them again."));
+        cfg::counted(linesNotHeld, u"line of the text is", u"lines of the text are") +
+        QStringLiteral(" held by no page: \"Create!\" will not write them again."));
     QPushButton* recreate = box.addButton(QStringLiteral("Recreate"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     // Losing lines is the step to take on purpose, not by a stray Return.

@@ -1,3 +1,4 @@
+#include <cfg/counted.h>
 #include <cfg/file/opened_cfg.h>
 
 namespace cfg {
@@ -5,9 +6,8 @@ namespace cfg {
 QString OpenedCfg::summary() const {
     if (lineCount == 0 && text.isEmpty())
         return QStringLiteral("the file is empty.");
-    const QString lines =
-        lineCount == 1 ? QStringLiteral("1 line") : QStringLiteral("%L1 lines").arg(lineCount);
-    QString said = QStringLiteral("%1, %2, %3.").arg(lines, encodingName(), lineEndsName());
+    QString said = QStringLiteral("%1, %2, %3.")
+                       .arg(counted(lineCount, u"line", u"lines"), encodingName(), lineEndsName());
     const QString changes = savingChanges();
     if (!changes.isEmpty())
         said += u' ' + changes;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cfg/cfg_line.h>
 #include <cfg/cfg_text.h>
+#include <cfg/counted.h>
 #include <cfg/engine_name.h>
 #include <cfg/overloaded.h>
 #include <cfg/taking/last_rows.h>
@@ -283,19 +284,16 @@ std::optional<QString> Holding::whyLineNotHeld(const QString& line) const {
     return QStringLiteral("No page writes this line.");
 }
 
-QString counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%L1 ").arg(count) + QLatin1String(count == 1 ? one : many);
-}
-
 } // namespace
 
 QString LineHolding::summary() const {
     const int only = int(notHeld.size());
-    const QString held = QStringLiteral("The pages hold %1").arg(counted(heldRows, "row", "rows"));
+    const QString held =
+        QStringLiteral("The pages hold %1").arg(cfg::counted(heldRows, u"row", u"rows"));
     if (only == 0)
         return held + QStringLiteral("; no line is only in the text.");
-    return held +
-           QStringLiteral("; %1 only in the text.").arg(counted(only, "line is", "lines are"));
+    return held + QStringLiteral("; %1 only in the text.")
+                      .arg(cfg::counted(only, u"line is", u"lines are"));
 }
 
 LineHolding holdingOf(const QStringList& lines, const QList<ReadCommand>& commands,
