@@ -1,5 +1,7 @@
 #include <app/command_line.h>
 #include <cfg/reading/config_reader.h>
+#include <cfg/reading/finding_card.h>
+#include <cfg/reading/finding_kinds.h>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,16 +59,26 @@ int checkFile(const QString& name, std::FILE* out, std::FILE* err) {
     const cfg::ConfigReading reading = cfg::ConfigReader::read(*bytes);
     QString report;
     for (const cfg::Finding& finding : reading.findings) {
-        const bool error = finding.severity == cfg::Finding::Severity::Error;
-        report +=
-            QStringLiteral("%1:%2:%3: %4: %5\n")
-                .arg(shownName)
-                .arg(finding.line + 1)
-                .arg(finding.start + 1)
-                .arg(error ? QStringLiteral("error") : QStringLiteral("warning"), finding.sentence);
+        const bool error = finding.severity() == cfg::Finding::Severity::Error;
+        report += QStringLiteral("%1:%2:%3: %4: %5 [%6]\n")
+                      .arg(shownName)
+                      .arg(finding.line + 1)
+                      .arg(finding.start + 1)
+                      .arg(error ? QStringLiteral("error") : QStringLiteral("warning"),
+                           finding.sentence(), finding.code());
     }
     print(out, report);
     return reading.findings.isEmpty() ? kNoFindings : kFindings;
+}
+
+int explain(const QString& word, std::FILE* out, std::FILE* err) {
+    if (const cfg::FindingKindInfo* kind = cfg::FindingKinds::byCode(word)) {
+        print(out, cfg::FindingCard::text(*kind));
+        return 0;
+    }
+    print(err, QStringLiteral("tolvane: no such code or cvar: %1\nThe nearest codes: %2\n")
+                   .arg(word, cfg::FindingKinds::nearestCodes(word).join(QStringLiteral(", "))));
+    return kTrouble;
 }
 
 } // namespace
@@ -76,9 +88,16 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     QStringList positional;
     bool check = false;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         if (optionsEnded || !isOption(argument)) {
             positional.append(argument);
+        } else if (argument == QStringLiteral("--explain")) {
+            line.action = i + 1 < arguments.size() ? Action::Explain : Action::Misuse;
+            line.word = arguments.value(i + 1);
+            if (line.action == Action::Misuse)
+                line.misuse = QStringLiteral("--explain needs a code");
+            return line;
         } else if (argument == QStringLiteral("--")) {
             optionsEnded = true;
         } else if (argument == QStringLiteral("--check")) {
@@ -129,6 +148,8 @@ int CommandLine::run(std::FILE* out, std::FILE* err) const {
     case Action::Misuse:
         print(err, QStringLiteral("tolvane: %1\n").arg(misuse) + usage());
         return kTrouble;
+    case Action::Explain:
+        return explain(word, out, err);
     case Action::Check: {
         int status = kNoFindings;
         for (const QString& file : files)
@@ -145,13 +166,15 @@ QString CommandLine::usage() {
     return QStringLiteral(
         "Usage: tolvane [FILE]\n"
         "       tolvane --check FILE...\n"
+        "       tolvane --explain CODE\n"
         "       tolvane --help | --version\n"
         "\n"
         "Without --check, starts the window; a FILE named is opened in it.\n"
         "\n"
         "  --check FILE...  check each FILE as Call of Duty 2's server reads it and print\n"
-        "                   FILE:LINE:COLUMN: error|warning: what the game does instead;\n"
-        "                   - reads standard input\n"
+        "                   FILE:LINE:COLUMN: error|warning: what the game does instead\n"
+        "                   [CODE]; - reads standard input\n"
+        "  --explain CODE   tell what a finding's CODE means and what to do about it\n"
         "  --help           print this help\n"
         "  --version        print the version\n"
         "\n"

@@ -10,6 +10,7 @@ struct CommandLine {
     enum class Action {
         StartWindow, // with `fileToOpen`, if one was named
         Check,       // check `files` and print what the game reads otherwise
+        Explain,     // print the card of `word`, a finding's code
         Help,
         Version,
         Misuse, // print the usage and leave with status 2
@@ -18,6 +19,7 @@ struct CommandLine {
     Action action = Action::StartWindow;
     QStringList files;
     QString fileToOpen;
+    QString word;   // to explain
     QString misuse; // what was wrong, said before the usage
 
     // The arguments after the program's name.

@@ -45,11 +45,11 @@ const QByteArray kMarked = "set sv_fps 20\rset sv_maxclients 100\nset a 1\r\n"
                            QByteArray(994, 'p') + "\"\r\n";
 const QByteArray kMarkedReport =
     "marked.cfg:2:19: warning: The game refuses \"100\" and keeps sv_maxclients at 20: it takes "
-    "1 to 64.\n"
+    "1 to 64. [value-refused]\n"
     "marked.cfg:4:12: warning: The game refuses \"2\xC3\xA9\" and keeps sv_fps at 20: it takes 10 "
-    "to 1000.\n"
+    "to 1000. [value-refused]\n"
     "marked.cfg:5:19: error: The server stops at this line: it cannot log a value of "
-    "rcon_password longer than 993 bytes.\n";
+    "rcon_password longer than 993 bytes. [set-too-long-to-log]\n";
 
 } // namespace
 
@@ -114,12 +114,12 @@ private Q_SLOTS:
         QTest::newRow("standard input")
             << QStringList{"--check", "-"} << QByteArray("sets _Website http://example.org\n") << 1
             << QByteArray("<stdin>:1:15: warning: The game sets _Website to \"http:\": for the "
-                          "game // inside a word starts a comment.\n")
+                          "game // inside a word starts a comment. [slashes-in-word]\n")
             << QByteArray();
         QTest::newRow("NUL") << QStringList{"--check", "-"} << QByteArray("set a 1\n\0set b 2", 16)
                              << 1
                              << QByteArray("<stdin>:2:1: warning: The game reads nothing from "
-                                           "here on: a NUL byte ends the file for it.\n")
+                                           "here on: a NUL byte ends the file for it. [nul-byte]\n")
                              << QByteArray();
         QTest::newRow("missing file, after findings")
             << QStringList{"--check", "marked.cfg", "missing.cfg"} << QByteArray() << 2
@@ -139,6 +139,13 @@ private Q_SLOTS:
         QTest::newRow("two files to open")
             << QStringList{"a.cfg", "b.cfg"} << QByteArray() << 2 << QByteArray()
             << QByteArray("tolvane: the window opens one file at a time\nUsage: tolvane");
+        QTest::newRow("explain a word that is no code")
+            << QStringList{"--explain", "valu"} << QByteArray() << 2 << QByteArray()
+            << QByteArray(
+                   "tolvane: no such code or cvar: valu\nThe nearest codes: value-refused, ");
+        QTest::newRow("explain nothing")
+            << QStringList{"--explain"} << QByteArray() << 2 << QByteArray()
+            << QByteArray("tolvane: --explain needs a code\nUsage: tolvane");
         QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0
                                  << QByteArray("tolvane 2.1\n") << QByteArray();
     }
@@ -153,6 +160,25 @@ private Q_SLOTS:
         QVERIFY2(run.err.startsWith(errStart) && (errStart.isEmpty() == run.err.isEmpty()),
                  run.err.constData());
         QCOMPARE(run.status, status);
+    }
+
+    // The card of a code: what the game does, why, the example with what the check says of it,
+    // and what to do; a code is found without regard to case.
+    void explainPrintsTheCard() {
+        const Run run = runTolvane({"--explain", "Value-Refused"}, m_folder.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.err.isEmpty());
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.front(), "value-refused (warning)");
+        QVERIFY(lines.contains("    set sv_maxclients 100"));
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QByteArray& line) {
+            return line.startsWith("    1:19: warning: ") && line.endsWith(" [value-refused]");
+        }));
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                            [](const QByteArray& line) { return line.startsWith("Why: "); }));
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QByteArray& line) {
+            return line.startsWith("What to do: ");
+        }));
     }
 
     void helpCoversBothWaysOfRunning() {

@@ -1,6 +1,7 @@
 #include <app/app_colours.h>
 #include <app/startup.h>
 #include <app/status_bar_arbiter.h>
+#include <cfg/reading/config_reader.h>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -26,13 +27,20 @@ using Marks = QList<Mark>;
 
 const QString kEditorHint = QStringLiteral("You may modify your cfg here...");
 const QString kSaveHint = QStringLiteral("Save the cfg to hard drive.");
+// What the Editor says of a line that gives one finding: the reading's sentence and the
+// kind's code, as the tooltip and the status bar show them.
+QString saidOf(const QByteArray& line, cfg::FindingKind kind) {
+    const QList<cfg::Finding> findings = cfg::ConfigReader::read(line).findings;
+    if (findings.size() != 1 || findings.front().kind != kind)
+        qFatal("the line does not give its one finding");
+    return findings.front().sentence() + QStringLiteral(" [%1]").arg(findings.front().code());
+}
+
 const QString kQuoteSentence =
-    QStringLiteral("The game sets sv_hostname to \"a b \": for the game a quote ends a word, and "
-                   "the byte after it starts another.");
+    saidOf("set sv_hostname \"a\"b\"", cfg::FindingKind::QuoteSplitsWord);
 const QString kLongPassword = QString(994, u'p');
-const QString kPasswordSentence = QStringLiteral(
-    "The server stops at this line: it cannot log a value of rcon_password longer than 993 "
-    "bytes.");
+const QString kPasswordSentence = saidOf("set rcon_password \"" + kLongPassword.toLatin1() + "\"",
+                                         cfg::FindingKind::SetTooLongToLog);
 
 // A warning on line 0, an error on line 2, and clean lines around them.
 const QString kConfig = QStringLiteral("set sv_hostname \"a\"b\"\n"
@@ -208,6 +216,25 @@ private Q_SLOTS:
         // Below the last line nothing is marked, though the last line is the nearest.
         const QPoint below(pointOn(1).x(), m_ui.editor()->viewport()->height() - 2);
         QCOMPARE(toolTipAt(below), kEditorHint);
+    }
+
+    // A mod's gametype named 17 times in the rotation: one sentence, one line counted, one stop
+    // of F8, and an underline at each place.
+    void sameFindingOnALineIsSaidOnce() {
+        const QString rotation =
+            QStringLiteral("set sv_mapRotation \"%1\"")
+                .arg(QStringLiteral("gametype bot map mp_toujane ").repeated(17));
+        openConfig(QStringLiteral("set sv_pure \"1\"\n") + rotation);
+        QCOMPARE(marks(lineAt(1)).size(), 17);
+        const QString said = toolTipAt(pointOn(1));
+        QVERIFY(said.endsWith(QStringLiteral(" (17 times on this line). [unknown-gametype]")));
+        QVERIFY(!said.contains(u'\n'));
+        QCOMPARE(count()->text(), "The game will read 1 line differently.");
+        putCursorOn(0);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(cursorLine(), 1);
+        QTest::keyClick(m_ui.editor(), Qt::Key_F8);
+        QCOMPARE(cursorLine(), 1);
     }
 
     void signTellsTheFindings() {

@@ -67,11 +67,14 @@ std::optional<QString> readValue(const QList<cfg::ReadCommand>& commands, const 
 
 // The value a finding says the game sets instead of the one shown, where it says one in full.
 std::optional<QString> statedValue(const cfg::Finding& finding) {
-    static const QRegularExpression sets(QStringLiteral("^The game sets \\S+ to \"(.*)\": "));
-    const QRegularExpressionMatch match = sets.match(finding.sentence);
-    if (!match.hasMatch() || match.captured(1).endsWith(u'…'))
+    using enum cfg::FindingKind;
+    static const QList<cfg::FindingKind> setsOtherValue = {
+        SemicolonInQuotes, SlashesInWord,   CommentInWord, SlashStarSlash, WordsAfterComment,
+        QuoteEndsValue,    QuoteSplitsWord, EmptyWord,     WordsJoined};
+    const QString quoted = finding.argument(QLatin1StringView("value"));
+    if (!setsOtherValue.contains(finding.kind) || quoted.endsWith(QStringLiteral("…\"")))
         return std::nullopt;
-    return match.captured(1);
+    return quoted.sliced(1, quoted.size() - 2);
 }
 
 bool holdsHighBytes(const QString& value) {

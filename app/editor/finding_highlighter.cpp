@@ -58,7 +58,13 @@ QList<BlockPlace> takeLineSeparators(QString& raw) {
 }
 
 MarkKind kindOf(const cfg::Finding& finding) {
-    return finding.severity == cfg::Finding::Severity::Error ? MarkKind::Error : MarkKind::Warning;
+    return finding.severity() == cfg::Finding::Severity::Error ? MarkKind::Error
+                                                               : MarkKind::Warning;
+}
+
+// As compilers say it, the code last: an admin can look it up.
+QString saidWithCode(const cfg::Finding& finding) {
+    return finding.sentence() + QStringLiteral(" [%1]").arg(finding.code());
 }
 
 } // namespace
@@ -79,9 +85,14 @@ void FindingHighlighter::highlightBlock(const QString& text) {
     // The quietest first, so that a stronger mark over the same characters wins.
     for (MarkKind kind : {MarkKind::NotHeld, MarkKind::Warning, MarkKind::Error}) {
         for (const LineMark& mark : data->marks) {
-            if (mark.kind == kind && mark.start < text.size())
-                setFormat(mark.start, qMin<int>(mark.end, int(text.size())) - mark.start,
-                          formats[int(kind)]);
+            if (mark.kind != kind)
+                continue;
+            for (const cfg::LineSpan& span :
+                 QList<cfg::LineSpan>{{mark.start, mark.end}} + mark.repeats) {
+                if (span.start < text.size())
+                    setFormat(span.start, qMin<int>(span.end, int(text.size())) - span.start,
+                              formats[int(kind)]);
+            }
         }
     }
 }
@@ -106,6 +117,10 @@ void FindingHighlighter::readAgain() {
             finding.line = place.block;
             finding.start += place.column;
             finding.end += place.column;
+            for (cfg::LineSpan& repeat : finding.repeats) {
+                repeat.start += place.column;
+                repeat.end += place.column;
+            }
         }
     }
 
@@ -118,7 +133,8 @@ void FindingHighlighter::readAgain() {
         QList<LineMark> marks;
         for (; next < findings.size() && findings[next].line == number; ++next) {
             const cfg::Finding& finding = findings[next];
-            marks.append({kindOf(finding), finding.start, finding.end, finding.sentence});
+            marks.append({kindOf(finding), finding.start, finding.end, saidWithCode(finding),
+                          finding.repeats});
         }
         if (LineMarks::setFindings(block, marks))
             changed.append(block);

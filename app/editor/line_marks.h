@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/reading/finding.h>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -26,6 +27,8 @@ struct LineMark {
     int start = 0;
     int end = 0; // one past the last character
     QString sentence;
+    // The same mark at further places of the line, said once.
+    QList<cfg::LineSpan> repeats;
 
     bool operator==(const LineMark&) const = default;
 };

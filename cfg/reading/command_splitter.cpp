@@ -1,4 +1,5 @@
 #include <cfg/reading/command_splitter.h>
+#include <cfg/reading/engine_limits.h>
 
 namespace cfg {
 
@@ -20,8 +21,8 @@ QList<CommandSpan> CommandSplitter::split(QByteArrayView text) {
                 break;
         }
         // The end of the text stands for the line end that the engine adds after it.
-        const bool cut = separator - begin > kLongestCommand;
-        const qsizetype end = cut ? begin + kLongestCommand : separator;
+        const bool cut = separator - begin > limits::kLongestCommand;
+        const qsizetype end = cut ? begin + limits::kLongestCommand : separator;
         if (end > begin)
             commands.append({begin, end, cut, afterCut});
         // What follows a cut runs from the same line until its end.

@@ -23,8 +23,6 @@ struct CommandSpan {
 // dropped, and the rest runs as further commands.
 class CommandSplitter {
 public:
-    static constexpr qsizetype kLongestCommand = 4095;
-
     // Empty commands are left out.
     static QList<CommandSpan> split(QByteArrayView text);
 };

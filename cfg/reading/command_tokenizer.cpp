@@ -1,4 +1,5 @@
 #include <cfg/reading/command_tokenizer.h>
+#include <cfg/reading/engine_limits.h>
 
 namespace cfg {
 namespace {
@@ -60,7 +61,7 @@ CommandWords CommandTokenizer::words(QByteArrayView text, qsizetype begin, qsize
     CommandWords result;
     qsizetype i = begin;
     for (;;) {
-        if (result.words.size() == kMostWords) {
+        if (result.words.size() == limits::kMostWords) {
             result.words.clear();
             result.tooMany = true;
             return result;

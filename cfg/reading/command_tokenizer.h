@@ -30,8 +30,6 @@ struct CommandWords {
 // quote that no backslash escapes, and 512 words are the most a command may have.
 class CommandTokenizer {
 public:
-    static constexpr int kMostWords = 512;
-
     static CommandWords words(QByteArrayView text, qsizetype begin, qsizetype end, HighBytes high);
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cfg/reading/config_reader.h>
+#include <cfg/reading/engine_limits.h>
 #include <cfg/reading/server_run.h>
 #include <cfg/reading/shown_comments.h>
 #include <cfg/reading/source_text.h>
@@ -9,18 +10,22 @@
 namespace cfg {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 bool holdsHighBytes(QByteArrayView text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 QString keyOf(const Finding& finding) {
-    return QStringLiteral("%1 %2 %3 %4 ")
-               .arg(finding.line)
-               .arg(finding.start)
-               .arg(finding.end)
-               .arg(int(finding.severity)) +
-           finding.sentence;
+    QString key = QStringLiteral("%1 %2 %3 %4")
+                      .arg(finding.line)
+                      .arg(finding.start)
+                      .arg(finding.end)
+                      .arg(int(finding.kind));
+    for (const FindingArgument& argument : finding.arguments)
+        key += u'\x1f' + argument.value;
+    return key;
 }
 
 // Where it is not settled how the engine takes the bytes from 0x80 up, a finding stands only
@@ -45,12 +50,37 @@ char byteOf(QChar c) {
     return c.unicode() < 0x80 ? char(c.unicode()) : Windows1252::byteOf(c.unicode()).value_or('?');
 }
 
-Finding onLine(const SourceText& source, qsizetype offset, Finding::Severity severity,
-               const QString& sentence, int fact) {
+// A finding from the byte at `offset` to the end of its line.
+Finding toLineEnd(const SourceText& source, qsizetype offset, Verdict verdict) {
     const SourceText::Place place = source.placeOf(offset);
     const qsizetype lineLength = source.lineEnd(place.line) - source.lineStart(place.line);
-    return {severity, place.line, place.column, int(qMax<qsizetype>(lineLength, place.column + 1)),
-            sentence, fact};
+    Finding finding;
+    finding.kind = verdict.kind;
+    finding.arguments = std::move(verdict.arguments);
+    finding.line = place.line;
+    finding.start = place.column;
+    finding.end = int(qMax<qsizetype>(lineLength, place.column + 1));
+    return finding;
+}
+
+// The same finding at several places of one line is said once, with the others as its
+// repeats; the first place stands.
+QList<Finding> sayOnce(const QList<Finding>& findings) {
+    QList<Finding> said;
+    said.reserve(findings.size());
+    qsizetype lineBegin = 0;
+    for (const Finding& finding : findings) {
+        if (said.isEmpty() || said.back().line != finding.line)
+            lineBegin = said.size();
+        const auto same = std::find_if(said.begin() + lineBegin, said.end(), [&](const Finding& f) {
+            return f.kind == finding.kind && f.arguments == finding.arguments;
+        });
+        if (same == said.end())
+            said.append(finding);
+        else
+            same->repeats.append({finding.start, finding.end});
+    }
+    return said;
 }
 
 } // namespace
@@ -63,7 +93,7 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFindin
 
     // The game runs none of a file too large for it, so nothing else in it is told of; the
     // commands are still listed for those who show what the file holds.
-    const bool tooLarge = text.size() > kLargestFile;
+    const bool tooLarge = text.size() > limits::kLargestFile;
     ConfigReading reading;
     if (!tooLarge || keep == Keep::CommandsAndFindings) {
         ServerRun run(source, comments, HighBytes::Whitespace, keep == Keep::CommandsAndFindings);
@@ -76,18 +106,14 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFindin
         reading.findings = inBoth(reading.findings, asLetters.takeFindings());
     }
     if (nul >= 0)
-        reading.findings.append(onLine(source, nul, Finding::Severity::Warning,
-                                       QStringLiteral("The game reads nothing from here on: a "
-                                                      "NUL byte ends the file for it."),
-                                       9));
+        reading.findings.append(toLineEnd(source, nul, {FindingKind::NulByte}));
     if (tooLarge) {
-        const qsizetype at = sizeFinding == SizeFinding::OnFirstLine ? 0 : kLargestFile;
-        Finding finding = onLine(source, at, Finding::Severity::Error,
-                                 QStringLiteral("The game runs none of this file: it holds %L1 "
-                                                "bytes, and the server takes at most %L2.")
-                                     .arg(text.size())
-                                     .arg(kLargestFile),
-                                 11);
+        const qsizetype at = sizeFinding == SizeFinding::OnFirstLine ? 0 : limits::kLargestFile;
+        Finding finding =
+            toLineEnd(source, at,
+                      {FindingKind::FileTooLarge,
+                       {{"size"_L1, QStringLiteral("%L1").arg(text.size())},
+                        {"limit"_L1, QStringLiteral("%L1").arg(limits::kLargestFile)}}});
         if (sizeFinding == SizeFinding::OnFirstLine)
             finding.start = 0;
         reading.findings.append(finding);
@@ -96,6 +122,7 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFindin
                      [](const Finding& a, const Finding& b) {
                          return a.line != b.line ? a.line < b.line : a.start < b.start;
                      });
+    reading.findings = sayOnce(reading.findings);
     return reading;
 }
 

@@ -10,9 +10,6 @@ namespace cfg {
 // "+exec FILE +map_rotate", and says where that differs from what the text shows.
 class ConfigReader {
 public:
-    // The most a config may hold for the engine to take it in with "map_rotate" still queued.
-    static constexpr qsizetype kLargestFile = 65'524;
-
     // Where a file too large for the engine is said to be: on its first line, or on the line
     // where the limit falls.
     enum class SizeFinding { OnFirstLine, WhereTheLimitFalls };

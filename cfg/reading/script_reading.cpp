@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfg/reading/engine_limits.h>
 #include <cfg/reading/engine_numbers.h>
 #include <cfg/reading/script_reading.h>
 #include <cfg/reading/spoken.h>
@@ -7,77 +8,66 @@
 namespace cfg {
 namespace {
 
-// The scripts set scr_motd again at every map start, through the engine's log line.
-constexpr qsizetype kLongestLoggedSet = 1006;
+using namespace Qt::StringLiterals;
+
 constexpr double kDefaultGraceSeconds = 15;
 
-std::optional<ScriptVerdict> judgeNumber(const ScriptCvar& script, const QByteArray& value,
-                                         double graceSeconds) {
+Verdict usesInstead(double number, const QString& meaning) {
+    return {FindingKind::ScriptClamps,
+            {{"number"_L1, Spoken::number(number)}, {"meaning"_L1, meaning}}};
+}
+
+std::optional<Verdict> judgeNumber(const ScriptCvar& script, const QByteArray& value,
+                                   double graceSeconds) {
     const QString meaning = QString::fromLatin1(script.meaning);
     const double number = script.read == ScriptRead::WholeNumber
                               ? double(EngineNumbers::wholeNumber(value))
                               : EngineNumbers::number(value);
     const std::optional<double> plain = EngineNumbers::plainNumber(value);
+    // "inf" is over any top.
     if (std::isinf(number) && number > 0 && script.high)
-        return ScriptVerdict{Finding::Severity::Warning,
-                             QStringLiteral("The game uses %1 instead: %2.")
-                                 .arg(Spoken::number(*script.high), meaning),
-                             74};
+        return usesInstead(*script.high, meaning);
     if (!plain || *plain != number)
-        return ScriptVerdict{Finding::Severity::Warning,
-                             QStringLiteral("The game reads %1 as %2: %3.")
-                                 .arg(Spoken::quoted(value), Spoken::number(number), meaning),
-                             71};
-    const bool roundLength = QByteArrayView(script.name) == "scr_sd_roundlength";
-    const std::optional<double> low = roundLength ? graceSeconds / 60 : script.low;
+        return Verdict{FindingKind::ScriptReadsAs,
+                       {{"value"_L1, Spoken::quoted(value)},
+                        {"number"_L1, Spoken::number(number)},
+                        {"meaning"_L1, meaning}}};
     if (script.high && number > *script.high)
-        return ScriptVerdict{Finding::Severity::Warning,
-                             QStringLiteral("The game uses %1 instead: %2.")
-                                 .arg(Spoken::number(*script.high), meaning),
-                             73};
-    if (low && number < *low)
-        return ScriptVerdict{
-            Finding::Severity::Warning,
-            QStringLiteral("The game uses %1 instead: %2.")
-                .arg(Spoken::number(*low),
-                     roundLength ? QStringLiteral("a round lasts at least the grace period")
-                                 : meaning),
-            73};
+        return usesInstead(*script.high, meaning);
+    const bool roundLength = QByteArrayView(script.name) == "scr_sd_roundlength";
+    if (roundLength && number < graceSeconds / 60)
+        return Verdict{FindingKind::RoundShorterThanGrace,
+                       {{"number"_L1, Spoken::number(graceSeconds / 60)}}};
+    if (script.low && number < *script.low)
+        return usesInstead(*script.low, meaning);
     return std::nullopt;
 }
 
 // Read as a whole number when the map starts, "0.5" is off; read again as a decimal while the
 // map runs, it is on.
-std::optional<ScriptVerdict> judgeSwitchThenDecimal(const QByteArray& value) {
+std::optional<Verdict> judgeSwitchThenDecimal(const QByteArray& value) {
     if (EngineNumbers::wholeNumber(value) != 0 || EngineNumbers::number(value) == 0)
         return std::nullopt;
-    return ScriptVerdict{Finding::Severity::Warning,
-                         QStringLiteral("The game reads %1 as off when the map starts and as on "
-                                        "from its next check on: it reads a whole number first, "
-                                        "then a decimal.")
-                             .arg(Spoken::quoted(value)),
-                         73};
+    return Verdict{FindingKind::SwitchThenDecimal, {{"value"_L1, Spoken::quoted(value)}}};
 }
 
-std::optional<ScriptVerdict> judgeSwitch(const QByteArray& value) {
+std::optional<Verdict> judgeSwitch(const QByteArray& value) {
     const qint64 number = EngineNumbers::wholeNumber(value);
     const std::optional<double> plain = EngineNumbers::plainNumber(value);
     const std::optional<bool> meant =
         plain ? std::optional<bool>(*plain != 0) : EngineNumbers::meantSwitch(value);
     if (meant == (number != 0))
         return std::nullopt;
-    return ScriptVerdict{Finding::Severity::Warning,
-                         QStringLiteral("The game reads %1 as %2 (%3).")
-                             .arg(Spoken::quoted(value))
-                             .arg(number)
-                             .arg(number != 0 ? QStringLiteral("on") : QStringLiteral("off")),
-                         71};
+    return Verdict{FindingKind::SwitchReadAs,
+                   {{"value"_L1, Spoken::quoted(value)},
+                    {"number"_L1, QString::number(number)},
+                    {"state"_L1, Spoken::state(number != 0)}}};
 }
 
 } // namespace
 
-std::optional<ScriptVerdict> ScriptReading::judge(const ScriptCvar& script, const QByteArray& value,
-                                                  double graceSeconds) {
+std::optional<Verdict> ScriptReading::judge(const ScriptCvar& script, const QByteArray& value,
+                                            double graceSeconds) {
     // An empty value takes the script's default.
     if (value.isEmpty())
         return std::nullopt;
@@ -89,28 +79,20 @@ std::optional<ScriptVerdict> ScriptReading::judge(const ScriptCvar& script, cons
     case ScriptRead::Switch:
         return judgeSwitch(value);
     case ScriptRead::SwitchThenDecimal:
-        if (std::optional<ScriptVerdict> verdict = judgeSwitchThenDecimal(value))
+        if (std::optional<Verdict> verdict = judgeSwitchThenDecimal(value))
             return verdict;
         return judgeSwitch(value);
     case ScriptRead::ExactText:
         if (QByteArray(script.accepted).split(' ').contains(value))
             return std::nullopt;
-        return ScriptVerdict{Finding::Severity::Warning,
-                             QStringLiteral("The game gives no friendly damage with %1: it knows "
-                                            "only 0, 1, 2 and 3.")
-                                 .arg(Spoken::quoted(value)),
-                             73};
+        return Verdict{FindingKind::FriendlyFireUnknown, {{"value"_L1, Spoken::quoted(value)}}};
     case ScriptRead::Text: {
-        const qsizetype longest = kLongestLoggedSet - qstrlen(script.name);
+        const qsizetype longest = limits::kLongestLoggedSet - qstrlen(script.name);
         if (value.size() <= longest)
             return std::nullopt;
-        return ScriptVerdict{Finding::Severity::Error,
-                             QStringLiteral("The server stops when a map starts: the scripts set "
-                                            "%1 again and it cannot log one longer than %L2 "
-                                            "bytes.")
-                                 .arg(QString::fromLatin1(script.name))
-                                 .arg(longest),
-                             42};
+        return Verdict{FindingKind::MotdTooLong,
+                       {{"name"_L1, QString::fromLatin1(script.name)},
+                        {"longest"_L1, QStringLiteral("%L1").arg(longest)}}};
     }
     }
     return std::nullopt;

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <cfg/reading/finding.h>
 #include <cfg/reading/script_cvars.h>
+#include <cfg/reading/verdict.h>
 #include <optional>
 
 namespace cfg {
 
 // What the game's scripts make of a scr_* value the config gives, where it is not what the
 // value shows.
-struct ScriptVerdict {
-    Finding::Severity severity = Finding::Severity::Warning;
-    QString sentence;
-    int fact = 0;
-};
-
 class ScriptReading {
 public:
     // `graceSeconds` is the grace period as the scripts take it: a round lasts at least that.
-    static std::optional<ScriptVerdict> judge(const ScriptCvar& script, const QByteArray& value,
-                                              double graceSeconds);
+    static std::optional<Verdict> judge(const ScriptCvar& script, const QByteArray& value,
+                                        double graceSeconds);
     // The grace period the scripts take from the value of scr_sd_graceperiod ("" for none).
     static double graceSeconds(const QByteArray& value);
 };

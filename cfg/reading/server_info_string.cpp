@@ -1,11 +1,13 @@
 #include <algorithm>
+#include <cfg/reading/engine_limits.h>
 #include <cfg/reading/server_info_string.h>
 
 namespace cfg {
 
 void ServerInfoString::build(QList<InfoKey>& keys) {
     for (InfoKey& key : keys) {
-        QByteArray shown = key.value.first(qMin<qsizetype>(key.value.size(), kSize - 1));
+        QByteArray shown =
+            key.value.first(qMin<qsizetype>(key.value.size(), limits::kServerInfoSize - 1));
         shown.replace('\\', QByteArray()).replace(';', QByteArray()).replace('"', QByteArray());
         key.pairSize = shown.isEmpty() ? 0 : 2 + key.name.size() + shown.size();
     }
@@ -15,7 +17,7 @@ void ServerInfoString::build(QList<InfoKey>& keys) {
     });
     qsizetype size = 0;
     for (InfoKey& key : keys) {
-        key.kept = size + key.pairSize <= kSize;
+        key.kept = size + key.pairSize <= limits::kServerInfoSize;
         if (key.kept)
             size += key.pairSize;
     }

@@ -19,8 +19,6 @@ struct InfoKey {
 // each pair taken only while the string stays within 1,024 bytes.
 class ServerInfoString {
 public:
-    static constexpr qsizetype kSize = 1024;
-
     // Sorts `keys` into the server's order, leaves out those with nothing left to show, and
     // tells each one left whether it is kept.
     static void build(QList<InfoKey>& keys);

@@ -24,6 +24,10 @@ QString Spoken::number(double number) {
     return text(EngineNumbers::shown(number));
 }
 
+QString Spoken::state(bool on) {
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
 QString Spoken::list(const QList<QByteArray>& items) {
     QStringList words;
     for (const QByteArray& item : items)

@@ -14,6 +14,8 @@ struct Spoken {
     static QString quoted(QByteArrayView value);
     // As the game prints a float: "0.25", "1440".
     static QString number(double number);
+    // A switch's state: "on" or "off".
+    static QString state(bool on);
     // "a, b and c".
     static QString list(const QList<QByteArray>& items);
 };

@@ -1,0 +1,73 @@
+#include <cfg/reading/cvar_values.h>
+#include <cfg/reading/engine_numbers.h>
+#include <cfg/reading/spoken.h>
+#include <cmath>
+#include <limits>
+
+namespace cfg {
+
+using namespace Qt::StringLiterals;
+
+QByteArray CvarValues::converted(CvarType type, QByteArrayView value) {
+    switch (type) {
+    case CvarType::String:
+        return value.toByteArray();
+    case CvarType::Int:
+        return QByteArray::number(EngineNumbers::wholeNumber(value));
+    case CvarType::Float:
+        return EngineNumbers::shown(EngineNumbers::number(value));
+    case CvarType::Bool:
+        return EngineNumbers::wholeNumber(value) != 0 ? "1" : "0";
+    }
+    return value.toByteArray();
+}
+
+double CvarValues::numberOf(CvarType type, QByteArrayView value) {
+    return type == CvarType::Float ? EngineNumbers::number(value)
+                                   : double(EngineNumbers::wholeNumber(value));
+}
+
+bool CvarValues::outside(const RegisteredCvar& cvar, double number) {
+    if (cvar.type != CvarType::Int && cvar.type != CvarType::Float)
+        return false;
+    return std::isnan(number) || number < cvar.low || number > cvar.high;
+}
+
+QString CvarValues::rangeOf(const RegisteredCvar& cvar) {
+    if (cvar.high >= double(std::numeric_limits<float>::max()))
+        return QStringLiteral("%1 or more").arg(Spoken::number(cvar.low));
+    return QStringLiteral("%1 to %2").arg(Spoken::number(cvar.low), Spoken::number(cvar.high));
+}
+
+QString CvarValues::spoken(CvarType type, QByteArrayView value) {
+    return type == CvarType::String ? Spoken::quoted(value) : Spoken::text(value);
+}
+
+std::optional<Verdict> CvarValues::readOtherwise(CvarType type, QByteArrayView value,
+                                                 QByteArrayView shown) {
+    const std::optional<double> plain = EngineNumbers::plainNumber(value);
+    switch (type) {
+    case CvarType::String:
+        return std::nullopt;
+    case CvarType::Bool: {
+        const bool on = shown == "1";
+        const std::optional<bool> meant =
+            plain ? std::optional<bool>(*plain != 0) : EngineNumbers::meantSwitch(value);
+        if (meant == on)
+            return std::nullopt;
+        return Verdict{FindingKind::SwitchReadAs,
+                       {{"value"_L1, Spoken::quoted(value)},
+                        {"number"_L1, Spoken::text(shown)},
+                        {"state"_L1, Spoken::state(on)}}};
+    }
+    case CvarType::Int:
+    case CvarType::Float:
+        if (plain && *plain == numberOf(type, value))
+            return std::nullopt;
+        return Verdict{FindingKind::NumberReadAs,
+                       {{"value"_L1, Spoken::quoted(value)}, {"number"_L1, Spoken::text(shown)}}};
+    }
+    return std::nullopt;
+}
+
+} // namespace cfg

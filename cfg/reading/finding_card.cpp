@@ -1,0 +1,69 @@
+#include <cfg/reading/config_reader.h>
+#include <cfg/reading/finding_card.h>
+#include <cfg/reading/finding_kinds.h>
+#include <cfg/reading/spoken.h>
+#include <QStringList>
+
+namespace cfg {
+namespace {
+
+QString severityWord(Finding::Severity severity) {
+    return severity == Finding::Severity::Error ? QStringLiteral("error")
+                                                : QStringLiteral("warning");
+}
+
+// Prose wrapped at the width of a terminal, as manual pages read.
+QString wrapped(const QString& text, qsizetype width = 78) {
+    QString lines;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            lines += u'\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += u' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+    }
+    return lines + u'\n';
+}
+
+QString indented(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        line.prepend(QStringLiteral("    "));
+    return lines.join(u'\n') + u'\n';
+}
+
+// The example as the check reads it: each finding as --check prints it.
+QString whatTheCheckSays(const FindingKindInfo& kind) {
+    QString said;
+    for (const Finding& finding : ConfigReader::read(kind.exampleConfig()).findings)
+        said += QStringLiteral("%1:%2: %3: %4 [%5]\n")
+                    .arg(finding.line + 1)
+                    .arg(finding.start + 1)
+                    .arg(severityWord(finding.severity()), finding.sentence(), finding.code());
+    return said;
+}
+
+} // namespace
+
+QString FindingCard::text(const FindingKindInfo& kind) {
+    QString card = QStringLiteral("%1 (%2)\n")
+                       .arg(QString::fromLatin1(kind.code), severityWord(kind.severity));
+    card += wrapped(QString::fromUtf8(kind.summary)) + u'\n';
+    card += wrapped(QStringLiteral("Why: ") + QString::fromUtf8(kind.why)) + u'\n';
+    if (kind.makeExample)
+        card += wrapped(QStringLiteral("Example: %1.").arg(QString::fromUtf8(kind.example)));
+    else
+        card += QStringLiteral("Example:\n") + indented(Spoken::text(kind.example));
+    card += QStringLiteral("What the check says of it:\n") + indented(whatTheCheckSays(kind));
+    card += u'\n' + wrapped(QStringLiteral("What to do: ") + QString::fromUtf8(kind.remedy));
+    return card;
+}
+
+} // namespace cfg

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace cfg {
+
+class CvarStore;
+class FindingPlacement;
+
+// What the first map load does to the cvars: the game registers its own, taking over those the
+// config made with its type and range, and its scripts set the two they show in the server
+// info.
+class MapLoad {
+public:
+    static void registerGameCvars(CvarStore& cvars, FindingPlacement& place);
+};
+
+} // namespace cfg

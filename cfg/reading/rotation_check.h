@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace cfg {
+
+class CvarStore;
+class FindingPlacement;
+
+// The rotation as map_rotate runs it after the file: its length, its words and the gametype it
+// starts with.
+class RotationCheck {
+public:
+    // Returns the name of the map that the server info shows: of the maps the rotation names,
+    // the longest, where the size of the server info matters; the game's own first map when it
+    // names none.
+    static QByteArray run(const CvarStore& cvars, FindingPlacement& place);
+};
+
+} // namespace cfg
