@@ -1,6 +1,7 @@
 #include "application_id.h"
 
 #include <app/app_appearance.h>
+#include <app/masked_field_events.h>
 #include <app/program_icon.h>
 #include <app/startup.h>
 #include <QApplication>
@@ -16,6 +17,8 @@ void initApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     QApplication::setWindowIcon(programIcon());
     applyAppearance(application);
+    // Before any window: a password field made later is covered from its first keystroke.
+    maskPasswordFieldEvents();
 }
 
 bool displayIsReachable() {

@@ -81,11 +81,15 @@ class TestKeyboardAndScreenReaders : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { app::initApplication(*qApp); }
+    void initTestCase() {
+        // Before the application starts, so that the program's own handler passes the events
+        // on to this one, as it passes them to a screen reader's bridge.
+        QAccessible::installUpdateHandler(recordEvent);
+        app::initApplication(*qApp);
+    }
     // As the program builds it.
     void init() { reopen(pages::PageBuilding::WhenFirstShown); }
     void cleanup() {
-        QAccessible::installUpdateHandler(nullptr);
         platformAccessibility()->setActive(false);
         g_events.clear();
         m_ui.close();
@@ -463,8 +467,8 @@ private:
         return QGuiApplicationPrivate::platformIntegration()->accessibility();
     }
     static void listenAsAScreenReader() {
+        g_events.clear();
         platformAccessibility()->setActive(true);
-        QAccessible::installUpdateHandler(recordEvent);
     }
     static int eventsOf(QObject* object, QAccessible::Event type) {
         return static_cast<int>(
