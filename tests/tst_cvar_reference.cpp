@@ -419,8 +419,8 @@ private Q_SLOTS:
             CvarReference::card(u"SV_ZOMBIETIME", GameVersion::V1_2);
         QVERIFY(card);
         QCOMPARE(card->text(),
-                 QString("Seconds a slot stays blocked after its player has left, before "
-                         "another player can take it.\n"
+                 QString("After a player leaves, his slot stays closed to newcomers for this "
+                         "many seconds.\n"
                          "Read by: the server\n"
                          "Type: whole number; default 2; range 0 to 1800\n"
                          "Takes effect: at once\n"));

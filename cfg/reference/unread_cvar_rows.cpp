@@ -44,27 +44,32 @@ QList<Row> unread() {
     constexpr const char* kWebsite =
         "Adds a website address to the server's info shown in server browsers.";
     constexpr const char* kMaster =
-        "Meant to name another master server to report to; the stock game has no such setting.";
-    constexpr const char* kHqt =
-        "A limit for an hqt gametype, which the stock game does not include.";
-    constexpr const char* kSw =
-        "A setting for an sw gametype, which the stock game does not include.";
+        "Meant to add one more master list to report to; the stock game has no such setting.";
+    constexpr const char* kHqt = "Belongs to an hqt gametype; the stock game has no such mode.";
+    constexpr const char* kSw = "Belongs to an sw gametype; the stock game has no such mode.";
     // clang-format off
     return {
         serverInfoKey("_Admin", kAdmin),
-        serverInfoKey("_Admin1", "Adds the first admin's name to the server's info shown in server browsers."),
-        serverInfoKey("_Admin2", "Adds the second admin's name to the server's info shown in server browsers."),
+        serverInfoKey("_Admin1", "Adds the first admin's name to the server's info shown in server "
+                                 "browsers."),
+        serverInfoKey("_Admin2", "Adds the second admin's name to the server's info shown in "
+                                 "server browsers."),
         serverInfoKey("_Email", kEmail),
         serverInfoKey("_Email1", kEmail),
-        serverInfoKey("_Email2", "Adds a second contact e-mail address to the server's info shown in server browsers."),
+        serverInfoKey("_Email2", "Adds a second contact e-mail address to the server's info shown "
+                                 "in server browsers."),
         serverInfoKey("_IRC", kIrc),
         serverInfoKey("_IRC1", kIrc),
-        serverInfoKey("_IRC2", "Adds a second IRC server or channel to the server's info shown in server browsers."),
+        serverInfoKey("_IRC2", "Adds a second IRC server or channel to the server's info shown in "
+                               "server browsers."),
         serverInfoKey("_Website", kWebsite),
         serverInfoKey("_Website1", kWebsite),
-        serverInfoKey("_Website2", "Adds a second website address to the server's info shown in server browsers."),
-        serverInfoKey("_Teamspeak", "Adds a TeamSpeak server address to the server's info shown in server browsers."),
-        serverInfoKey("_Location", "Adds where the server stands to the server's info shown in server browsers."),
+        serverInfoKey("_Website2", "Adds a second website address to the server's info shown in "
+                                   "server browsers."),
+        serverInfoKey("_Teamspeak", "Adds a TeamSpeak server address to the server's info shown in "
+                                    "server browsers."),
+        serverInfoKey("_Location", "Adds where the server stands to the server's info shown in "
+                                   "server browsers."),
         misspelling("scr_sd_roundlenght", "scr_sd_roundlength",
             "A misspelling of scr_sd_roundlength: the stock scripts do not read "
             "scr_sd_roundlenght, so it does not change the round length.",
@@ -75,8 +80,8 @@ QList<Row> unread() {
             "empty.",
             "Write rcon_password instead; while it is empty, rcon is off."),
         unread("sv_master1",
-            "Meant to name a master server; the stock game always reports to Activision's own "
-            "master and has no such setting."),
+            "Meant to point the server at a master list of its choice; the stock game always "
+            "reports to Activision's and has no such setting."),
         unread("sv_master2", kMaster),
         unread("sv_master3", kMaster),
         unread("sv_master4", kMaster),
@@ -93,18 +98,22 @@ QList<Row> unread() {
             "In 1.2 and later, a flag passed to players sent to a web server for files; 1.0 has "
             "no such feature.", kLaterVersions),
         unread("sv_punkbuster",
-            "Turns PunkBuster on or off in 1.2 and later; the 1.0 server has no PunkBuster at "
-            "all.", "A 1.0 server ignores pb_sv_ lines too."),
-        unread("sv_dl_maxRate", "Meant to limit download speed; the stock game has no such setting."),
-        unread("sv_gamespy", "Meant to list the server on GameSpy; the stock game has no such setting."),
+            "Turns PunkBuster on or off in 1.2 and later; 1.0 comes without PunkBuster.",
+            "A 1.0 server ignores pb_sv_ lines too."),
+        unread("sv_dl_maxRate", "Meant to cap how fast files download; the stock game has no such "
+                                "setting."),
+        unread("sv_gamespy", "Meant to put the server on GameSpy's lists; the stock game has no "
+                             "such setting."),
         unread("sv_cracked",
-            "Meant, with a third-party add-on, to let players without a valid key join; the "
-            "stock game has no such setting."),
+            "Used by a third-party add-on to admit players whose CD key is not valid; the stock "
+            "game has no such setting."),
         unread("g_needpass",
-            "Meant to tell server browsers that a password is needed; the game does that by "
-            "itself whenever g_password is set."),
-        unread("g_teamkillwarn", "Meant to warn players who kill team-mates; the stock game has no such setting."),
-        unread("g_teamkillkick", "Meant to kick players who kill team-mates; the stock game has no such setting."),
+            "Meant to flag a passworded server to browsers; the game already flags it whenever "
+            "g_password is set."),
+        unread("g_teamkillwarn", "Meant to warn players who kill team-mates; the stock game has no "
+                                 "such setting."),
+        unread("g_teamkillkick", "Meant to kick players who kill team-mates; the stock game has no "
+                                 "such setting."),
         unread("sv_invulnerabletime",
             "Meant to protect players for a while after they spawn; the stock game has no such "
             "setting."),
@@ -114,9 +123,10 @@ QList<Row> unread() {
         unread("g_forceteamspectate",
             "Meant to keep spectators to their own team; in the stock game that is "
             "scr_spectateenemy 0."),
-        unread("scr_allow_vote", "Meant to allow votes; in the stock game that is g_allowVote."),
-        unread("winvoice_mic_mute", "A player's own voice setting; it means nothing to a dedicated server."),
-        unread("net_noipx", "A setting for the old IPX network, which the server does not have."),
+        unread("scr_allow_vote", "Looks like a vote switch, but the stock game's is g_allowVote."),
+        unread("winvoice_mic_mute", "Belongs to a player's own game (his microphone); a dedicated "
+                                    "server ignores it."),
+        unread("net_noipx", "Belongs to the long-gone IPX network; the server has no use for it."),
         unread("scr_hqt_scorelimit", kHqt),
         unread("scr_hqt_timelimit", kHqt),
         unread("scr_sw_scorelimit", kSw),
@@ -125,11 +135,12 @@ QList<Row> unread() {
         unread("scr_sw_roundlength", kSw),
         unread("scr_sw_graceperiod", kSw),
         unread("scr_graceperiod",
-            "Meant as a grace period for every gametype; the stock scripts read only "
+            "Looks like a grace period for all modes, but the stock scripts only know "
             "scr_sd_graceperiod."),
         unread("cl_autocmd", "Not a setting of the stock game."),
         unread("g_inactivityspectator",
-            "Not a setting of the stock game, which has only g_inactivity, for players."),
+            "The stock game knows no such setting; its idle kick, g_inactivity, covers players "
+            "only."),
     };
     // clang-format on
 }
