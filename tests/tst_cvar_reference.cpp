@@ -613,6 +613,9 @@ private Q_SLOTS:
         QTest::newRow("a part of several names")
             << "master"
             << QStringList{"sv_master1", "sv_master2", "sv_master3", "sv_master4", "sv_master5"};
+        QTest::newRow("misspelt, without its prefix")
+            << "mastr"
+            << QStringList{"sv_master1", "sv_master2", "sv_master3", "sv_master4", "sv_master5"};
         QTest::newRow("nothing near") << "zzzzzzzz" << QStringList();
         QTest::newRow("a misspelling is never offered")
             << "rconpasword" << QStringList{"rcon_password"};

@@ -93,8 +93,11 @@ QStringList CvarReference::nearest(QStringView word, GameVersion version, qsizet
         if (isMisspelling(cvars.entries()[index]))
             continue;
         const QByteArray& name = cvars.foldedName(index);
-        int edits = std::min(NameDistance::edits(folded, name, limit),
-                             NameDistance::edits(bare, cvars.bareName(index), limit));
+        // People often leave off the prefix (sv_, g_, scr_) when they ask.
+        const QByteArrayView unprefixed = QByteArrayView(name).sliced(name.indexOf('_') + 1);
+        const int edits = std::min({NameDistance::edits(folded, name, limit),
+                                    NameDistance::edits(bare, cvars.bareName(index), limit),
+                                    NameDistance::edits(folded, unprefixed, limit)});
         // A part of a name is near it too, after every name a few edits away.
         if (edits > limit && (folded.size() < 3 || !name.contains(folded)))
             continue;
