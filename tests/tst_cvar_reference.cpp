@@ -107,7 +107,8 @@ QList<Expected> pageCvarsIn1_0() {
         {"scr_sd_roundlength", Scripts, byScripts("4"), "up to 10", NextRound},
         {"scr_sd_roundlimit", Scripts, byScripts("0"), none, AtOnce},
         {"scr_sd_bombtimer", Scripts, byScripts("60"), "30 to 120", NextRound},
-        // The spelling that earlier versions of the Gametypes page wrote.
+        // Not a page's cvar: the round length as real configs misspell it, beside the name the
+        // game reads.
         unread("scr_sd_roundlenght"),
         // Map Rotation
         {"sv_mapRotation", Server, "empty", none, NextMap},
