@@ -2,7 +2,7 @@
 #include <app/banner.h>
 #include <app/editor/editor_check.h>
 #include <app/editor/file_drop.h>
-#include <app/editor/finding_highlighter.h>
+#include <app/editor/mark_highlighter.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/editor/unsaved_work.h>
 #include <app/main_window.h>
@@ -94,7 +94,7 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
     m_statusBarArbiter = new StatusBarArbiter(this);
-    m_findingHighlighter = attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
+    m_markHighlighter = attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
     m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editor->document());
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     // The window keeps the size of its contents: it cannot be resized or maximised.
@@ -318,7 +318,7 @@ void MainWindow::btnRecClick() {
 // Lines of an opened script that no page holds are gone once the text is: "Create!" does not
 // write them again.
 bool MainWindow::recreateDropsNothingUnasked() {
-    const int linesNotHeld = m_findingHighlighter->linesNotHeld();
+    const int linesNotHeld = m_markHighlighter->linesNotHeld();
     return linesNotHeld == 0 ||
            m_recreateQuestion.ask(linesNotHeld) == RecreateQuestion::Answer::Recreate;
 }
@@ -405,7 +405,7 @@ QString MainWindow::takeSettingsFrom(const QString& text) {
     const QStringList lines = text.split(u'\n');
     const pages::LineHolding holding =
         pages::takeConfig(m_pages, lines, cfg::ConfigReader::read(text, u'\n').commands);
-    m_findingHighlighter->markNotHeld(holding.notHeld);
+    m_markHighlighter->markNotHeld(holding.notHeld);
     return holding.summary();
 }
 

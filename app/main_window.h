@@ -29,7 +29,7 @@ class SettingsPage;
 namespace app {
 
 class UnsavedWork;
-class FindingHighlighter;
+class MarkHighlighter;
 class StatusBarArbiter;
 
 // The one main window: the settings pages, the Editor page, the footer buttons and the two
@@ -129,7 +129,7 @@ private:
     std::unique_ptr<UnsavedWork> m_unsavedWork;
     State m_state = State::Editing;
     StatusBarArbiter* m_statusBarArbiter = nullptr;
-    FindingHighlighter* m_findingHighlighter = nullptr;
+    MarkHighlighter* m_markHighlighter = nullptr;
     RecreateQuestion m_recreateQuestion{this};
 };
 

@@ -1,7 +1,7 @@
 // What the Editor's check costs per keystroke and per paste, with the check and without it;
 // not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_editor_check [-callgrind] [function]
-#include <app/editor/finding_highlighter.h>
+#include <app/editor/mark_highlighter.h>
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <cfg/reading/config_reader.h>
@@ -47,7 +47,7 @@ public:
         m_window.findChild<QPushButton*>("btnFinish")->click();
         m_editor = m_window.findChild<QPlainTextEdit*>("Editor");
         if (!checked)
-            delete m_editor->document()->findChild<app::FindingHighlighter*>();
+            delete m_editor->document()->findChild<app::MarkHighlighter*>();
         m_window.show();
         if (!QTest::qWaitForWindowExposed(&m_window))
             qWarning("the main window was not shown");

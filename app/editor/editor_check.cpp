@@ -1,26 +1,25 @@
 #include <app/editor/editor_check.h>
 #include <app/editor/finding_count.h>
-#include <app/editor/finding_highlighter.h>
 #include <app/editor/finding_hints.h>
 #include <app/editor/finding_navigation.h>
+#include <app/editor/mark_highlighter.h>
 #include <app/editor/mark_margin.h>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
 namespace app {
 
-FindingHighlighter* attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* arbiter,
-                                      QStatusBar* statusBar) {
-    auto* highlighter = new FindingHighlighter(editor->document());
+MarkHighlighter* attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* arbiter,
+                                   QStatusBar* statusBar) {
+    auto* highlighter = new MarkHighlighter(editor->document());
     auto* count = new FindingCount(statusBar);
     statusBar->addPermanentWidget(count);
     auto* margin = new MarkMargin(editor);
     auto* hints = new FindingHints(editor, margin, arbiter);
     new FindingNavigation(editor);
-    QObject::connect(highlighter, &FindingHighlighter::marksChanged, count,
-                     &FindingCount::setCount);
-    QObject::connect(highlighter, &FindingHighlighter::marksChanged, hints, &FindingHints::refresh);
-    QObject::connect(highlighter, &FindingHighlighter::marksChanged, margin,
+    QObject::connect(highlighter, &MarkHighlighter::marksChanged, count, &FindingCount::setCount);
+    QObject::connect(highlighter, &MarkHighlighter::marksChanged, hints, &FindingHints::refresh);
+    QObject::connect(highlighter, &MarkHighlighter::marksChanged, margin,
                      [margin] { margin->update(); });
     count->setCount(highlighter->markedLines(), highlighter->stoppingLines());
     return highlighter;

@@ -20,7 +20,7 @@ bool LineMarks::setFindings(QTextBlock& block, const QList<LineMark>& findings) 
     QList<LineMark> others;
     if (data) {
         for (const LineMark& mark : std::as_const(data->marks))
-            (isCheckFinding(mark.kind) ? old : others).append(mark);
+            (MarkKinds::of(mark.kind).isCheckFinding ? old : others).append(mark);
     }
     if (old == findings)
         return false;
@@ -55,26 +55,30 @@ bool LineMarks::isNotHeld(const QTextBlock& block) {
 }
 
 bool LineMarks::hasFinding(const QTextBlock& block) {
-    return strongestFinding(block).has_value();
+    const QList<LineMark> marks = marksOf(block);
+    return std::any_of(marks.cbegin(), marks.cend(), [](const LineMark& mark) {
+        return MarkKinds::of(mark.kind).isCheckFinding;
+    });
 }
 
-std::optional<MarkKind> LineMarks::strongestFinding(const QTextBlock& block) {
+std::optional<MarkKind> LineMarks::strongest(const QTextBlock& block) {
     std::optional<MarkKind> strongest;
     for (const LineMark& mark : marksOf(block)) {
-        if (mark.kind == MarkKind::Error)
-            return mark.kind;
-        if (isCheckFinding(mark.kind))
+        if (!strongest || MarkKinds::of(mark.kind).strength > MarkKinds::of(*strongest).strength)
             strongest = mark.kind;
     }
     return strongest;
 }
 
 QStringList LineMarks::sentencesOf(const QTextBlock& block) {
-    QStringList findings;
-    QStringList others;
-    for (const LineMark& mark : marksOf(block))
-        (isCheckFinding(mark.kind) ? findings : others).append(mark.sentence);
-    return findings + others;
+    QList<LineMark> marks = marksOf(block);
+    std::stable_sort(marks.begin(), marks.end(), [](const LineMark& a, const LineMark& b) {
+        return MarkKinds::of(a.kind).tooltipPlace < MarkKinds::of(b.kind).tooltipPlace;
+    });
+    QStringList sentences;
+    for (const LineMark& mark : std::as_const(marks))
+        sentences.append(mark.sentence);
+    return sentences;
 }
 
 } // namespace app

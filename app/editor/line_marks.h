@@ -1,5 +1,6 @@
 #pragma once
 
+#include <app/editor/mark_kinds.h>
 #include <cfg/reading/finding.h>
 #include <optional>
 #include <QList>
@@ -9,18 +10,6 @@
 class QTextBlock;
 
 namespace app {
-
-// What a mark of the Editor stands for. The check's findings are the stops of F8; other kinds
-// of mark may join them without being stops.
-enum class MarkKind {
-    Error,   // the server stops, or runs none of the file
-    Warning, // the game reads something else than the line shows
-    NotHeld, // no page holds the line: "Create!" would not write it again
-};
-
-inline bool isCheckFinding(MarkKind kind) {
-    return kind == MarkKind::Error || kind == MarkKind::Warning;
-}
 
 struct LineMark {
     MarkKind kind = MarkKind::Warning;
@@ -51,9 +40,10 @@ public:
     // A line with a finding of the check: counted, and a stop of F8.
     static bool hasFinding(const QTextBlock& block);
     static bool hasMark(const QTextBlock& block) { return !marksOf(block).isEmpty(); }
-    static std::optional<MarkKind> strongestFinding(const QTextBlock& block);
-    // The sentences of the line's findings in the order of the line, then those of its other
-    // marks.
+    // The kind of the line's strongest mark, which gives its sign in the margin.
+    static std::optional<MarkKind> strongest(const QTextBlock& block);
+    // The sentences of the line's marks, in the order of their kinds' places in the tooltip,
+    // and of the line within a kind.
     static QStringList sentencesOf(const QTextBlock& block);
 };
 

@@ -1,4 +1,3 @@
-#include <app/app_colours.h>
 #include <app/editor/line_marks.h>
 #include <app/editor/mark_margin.h>
 #include <QHelpEvent>
@@ -11,9 +10,9 @@
 namespace app {
 namespace {
 
-void drawError(QPainter& painter, QRectF box) {
+void drawDisc(QPainter& painter, QRectF box, const QColor& colour) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colours::kErrorMark);
+    painter.setBrush(colour);
     painter.drawEllipse(box);
     painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
     const QPointF centre = box.center();
@@ -22,14 +21,14 @@ void drawError(QPainter& painter, QRectF box) {
     painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
 }
 
-void drawWarning(QPainter& painter, QRectF box) {
+void drawTriangle(QPainter& painter, QRectF box, const QColor& colour) {
     QPainterPath triangle;
     triangle.moveTo(box.center().x(), box.top());
     triangle.lineTo(box.right(), box.bottom());
     triangle.lineTo(box.left(), box.bottom());
     triangle.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colours::kWarningMark);
+    painter.setBrush(colour);
     painter.drawPath(triangle);
     painter.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap));
     const qreal x = box.center().x();
@@ -38,13 +37,27 @@ void drawWarning(QPainter& painter, QRectF box) {
     painter.drawPoint(QPointF(x, box.top() + box.height() * 0.84));
 }
 
-// A short bar, as quiet as the line's underline.
-void drawNotHeld(QPainter& painter, QRectF box) {
+// A short bar, as quiet as the mark it stands for.
+void drawBar(QPainter& painter, QRectF box, const QColor& colour) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colours::kNotHeldMark);
+    painter.setBrush(colour);
     const qreal width = qMax<qreal>(2, box.width() * 0.22);
     painter.drawRoundedRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
                             width / 2, width / 2);
+}
+
+void drawSign(QPainter& painter, QRectF box, const MarkKindInfo& kind) {
+    switch (kind.sign) {
+    case MarginSign::Disc:
+        drawDisc(painter, box, kind.colour);
+        break;
+    case MarginSign::Triangle:
+        drawTriangle(painter, box, kind.colour);
+        break;
+    case MarginSign::Bar:
+        drawBar(painter, box, kind.colour);
+        break;
+    }
 }
 
 } // namespace
@@ -96,18 +109,13 @@ void MarkMargin::paintEvent(QPaintEvent*) {
         const QRect line = m_editor->cursorRect(QTextCursor(block));
         if (line.top() > viewport->height())
             break;
-        const std::optional<MarkKind> kind = LineMarks::strongestFinding(block);
-        if (!kind && !LineMarks::isNotHeld(block))
+        const std::optional<MarkKind> kind = LineMarks::strongest(block);
+        if (!kind)
             continue;
         const qreal side = qMin<qreal>(kWidth - 3, line.height() - 3);
         QRectF box(0, 0, side, side);
         box.moveCenter(QPointF(kWidth / 2.0, line.center().y() + offset + 0.5));
-        if (!kind)
-            drawNotHeld(painter, box);
-        else if (*kind == MarkKind::Error)
-            drawError(painter, box);
-        else
-            drawWarning(painter, box);
+        drawSign(painter, box, MarkKinds::of(*kind));
     }
 }
 

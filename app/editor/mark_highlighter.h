@@ -5,14 +5,14 @@
 
 namespace app {
 
-// Reads the whole text as the game runs it after every change, keeps each line's findings with
-// its block and underlines them: errors in red on a red ground, warnings in amber. The text
-// itself is never changed.
-class FindingHighlighter : public QSyntaxHighlighter {
+// Draws the Editor's marks, each as its kind declares: the check's findings, read again from
+// the whole text as the game runs it after every change and kept with their lines, and the
+// marks that others give, such as the lines no page holds. The text itself is never changed.
+class MarkHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
-    explicit FindingHighlighter(QTextDocument* document);
+    explicit MarkHighlighter(QTextDocument* document);
 
     int markedLines() const { return m_markedLines; }
     // Of those, the lines on which the server stops.

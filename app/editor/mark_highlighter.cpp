@@ -1,30 +1,12 @@
 #include <algorithm>
-#include <app/app_colours.h>
-#include <app/editor/finding_highlighter.h>
 #include <app/editor/line_marks.h>
+#include <app/editor/mark_highlighter.h>
 #include <cfg/reading/config_reader.h>
 #include <QScopedValueRollback>
 #include <QTextDocument>
 
 namespace app {
 namespace {
-
-QTextCharFormat formatOf(MarkKind kind) {
-    QTextCharFormat format;
-    if (kind == MarkKind::NotHeld) {
-        format.setUnderlineStyle(QTextCharFormat::DotLine);
-        format.setUnderlineColor(colours::kNotHeldMark);
-        return format;
-    }
-    format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    if (kind == MarkKind::Error) {
-        format.setUnderlineColor(colours::kErrorMark);
-        format.setBackground(colours::kErrorLine);
-    } else {
-        format.setUnderlineColor(colours::kWarningMark);
-    }
-    return format;
-}
 
 // Where a line of the saved file starts in the Editor.
 struct BlockPlace {
@@ -69,29 +51,28 @@ QString saidWithCode(const cfg::Finding& finding) {
 
 } // namespace
 
-FindingHighlighter::FindingHighlighter(QTextDocument* document)
+MarkHighlighter::MarkHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document) {
-    connect(document, &QTextDocument::contentsChanged, this, &FindingHighlighter::readAgain);
+    connect(document, &QTextDocument::contentsChanged, this, &MarkHighlighter::readAgain);
     if (!document->isEmpty())
         readAgain();
 }
 
-void FindingHighlighter::highlightBlock(const QString& text) {
-    static const QTextCharFormat formats[] = {
-        formatOf(MarkKind::Error), formatOf(MarkKind::Warning), formatOf(MarkKind::NotHeld)};
+void MarkHighlighter::highlightBlock(const QString& text) {
     const auto* data = static_cast<const LineMarks*>(currentBlockUserData());
     if (!data)
         return;
     // The quietest first, so that a stronger mark over the same characters wins.
-    for (MarkKind kind : {MarkKind::NotHeld, MarkKind::Warning, MarkKind::Error}) {
+    for (const MarkKindInfo& kind : MarkKinds::byStrength()) {
+        const QTextCharFormat format = kind.format();
         for (const LineMark& mark : data->marks) {
-            if (mark.kind != kind)
+            if (mark.kind != kind.kind)
                 continue;
             for (const cfg::LineSpan& span :
                  QList<cfg::LineSpan>{{mark.start, mark.end}} + mark.repeats) {
                 if (span.start < text.size())
                     setFormat(span.start, qMin<int>(span.end, int(text.size())) - span.start,
-                              formats[int(kind)]);
+                              format);
             }
         }
     }
@@ -99,7 +80,7 @@ void FindingHighlighter::highlightBlock(const QString& text) {
 
 // The game reads the file as a whole, so a change anywhere may change the marks of any line:
 // the text is read again, and only the lines whose marks changed are drawn again.
-void FindingHighlighter::readAgain() {
+void MarkHighlighter::readAgain() {
     if (m_reading)
         return;
     const QScopedValueRollback reading(m_reading, true);
@@ -151,7 +132,7 @@ void FindingHighlighter::readAgain() {
     Q_EMIT marksChanged(marked, stopping);
 }
 
-void FindingHighlighter::markNotHeld(const QMap<int, QString>& reasons) {
+void MarkHighlighter::markNotHeld(const QMap<int, QString>& reasons) {
     // Drawing a mark changes no text: the game's reading stays as it is.
     const QScopedValueRollback reading(m_reading, true);
     QTextBlock block = document()->begin();
@@ -169,7 +150,7 @@ void FindingHighlighter::markNotHeld(const QMap<int, QString>& reasons) {
     Q_EMIT marksChanged(m_markedLines, m_stoppingLines);
 }
 
-int FindingHighlighter::linesNotHeld() const {
+int MarkHighlighter::linesNotHeld() const {
     int lines = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         lines += LineMarks::isNotHeld(block) ? 1 : 0;
