@@ -149,7 +149,7 @@ private Q_SLOTS:
     void readWholeText() {
         QFETCH(QStringList, lines);
         QBENCHMARK {
-            cfg::ConfigReader::read(lines, cfg::ConfigReader::Keep::FindingsOnly);
+            cfg::ConfigReader::read(lines, {.keep = cfg::ConfigReader::Keep::FindingsOnly});
         }
     }
 };

@@ -48,7 +48,7 @@ const QByteArray kMarkedReport =
     "1 to 64. [value-refused]\n"
     "marked.cfg:4:12: warning: The game refuses \"2\xC3\xA9\" and keeps sv_fps at 20: it takes 10 "
     "to 1000. [value-refused]\n"
-    "marked.cfg:5:19: error: The server stops at this line: it cannot log a value of "
+    "marked.cfg:5:19: error: The stock server stops at this line: it cannot log a value of "
     "rcon_password longer than 993 bytes. [set-too-long-to-log]\n";
 
 } // namespace

@@ -152,7 +152,10 @@ private Q_SLOTS:
 
         // Fact 14: the splitter knows no comments.
         row("fact 14: ; in a // comment", "// old; set rcon_password \"x\"\n",
-            {warning(0, "set rcon_password \"x\"", CommentRuns, {})});
+            {warning(0, "set rcon_password \"x\"", CommentRuns, {"\"set rcon_password \"x\"\""})});
+        row("fact 14: an unknown word after ; in a // comment",
+            "set sv_maxclients 16 // 16 or 20; 20 = full\n",
+            {warning(0, "20 = full", CommentRunsUnknown, {"\"20 = full\"", "\"20\""})});
         row("fact 14: /* */ over lines", "/* old rows\nset g_password \"x\"\n*/\n",
             {warning(1, "set g_password \"x\"", BlockCommentEndsAtLine, {}),
              warning(2, "*/", BlockCommentEndsAtLine, {})});
@@ -268,16 +271,20 @@ private Q_SLOTS:
             {warning(0, "5000", ValueRefused, {"\"5000\"", "sv_kickBanTime", "300", "0 to 3600"})});
 
         // Facts 47 and 50: protected cvars.
-        row("fact 47: read only", "set protocol 116\n",
-            {warning(0, "116", ReadOnly, {"protocol", "115"})});
+        row("fact 47: read only", "set dedicated 1\n",
+            {warning(0, "1", ReadOnly, {"dedicated", "2"})});
+        // The protocol's range is its one number: a set is refused before it is read only.
+        row("fact 46: read only and out of range", "set protocol 116\n",
+            {warning(0, "116", ValueRefused, {"\"116\"", "protocol", "118", "only 118"})});
         row("fact 47: cheat protected", "set timescale 2\n",
             {warning(0, "2", CheatProtected, {"timescale", "1"})});
         row("fact 50: port", "set net_port 28961\n",
-            {warning(0, "28961", WriteProtected, {"net_port", "28960"})});
+            {warning(0, "28961", WriteProtected, {"net_port", "28960", "+set net_port 28961"})});
         row("fact 50: cheats", "set sv_cheats 1\n",
-            {warning(0, "1", WriteProtected, {"sv_cheats", "0"})});
+            {warning(0, "1", WriteProtected, {"sv_cheats", "0", "+set sv_cheats 1"})});
         row("fact 50: write protected", "set fs_game \"mods/pam\"\n",
-            {warning(0, "\"mods/pam\"", WriteProtected, {"fs_game", "\"\""})});
+            {warning(0, "\"mods/pam\"", WriteProtected,
+                     {"fs_game", "\"\"", "+set fs_game mods/pam"})});
 
         // Fact 49: game cvars made by the config are clamped when the map loads.
         row("fact 49: clamped", "set g_maxDroppedWeapons 100\n",
@@ -309,7 +316,9 @@ private Q_SLOTS:
                 0, "_Rules", ServerInfoPushesOut,
                 {"g_gametype, gamename, mapname, protocol, scr_friendlyfire, scr_killcam, "
                  "shortversion, sv_allowAnonymous, sv_floodProtect, sv_hostname, sv_maxclients, "
-                 "sv_maxPing, sv_maxRate, sv_minPing, sv_privateClients, sv_pure and sv_voice"})});
+                 "sv_maxPing, sv_maxRate, sv_minPing, sv_privateClients, sv_punkbuster, sv_pure "
+                 "and "
+                 "sv_voice"})});
 
         // Fact 60: the last ban address.
         row("fact 60: last address unread", "set g_banIPs \"1.2.3.4 5.6.7.8\"\n",
@@ -386,6 +395,33 @@ private Q_SLOTS:
 
         // Fact 7: exec takes one file name.
         row("fact 7: exec without a file", "exec\n", {warning(0, "exec", ExecArguments, {})});
+
+        // Fact 23: a quoted value cannot end in a backslash.
+        row("fact 23: backslash before the closing quote", "set sv_hostname \"C:\\games\\\"\n",
+            {warning(0, "\"C:\\games\\\"", EscapedQuoteEndsValue,
+                     {"sv_hostname", "\"C:\\games\"\""})});
+        // Fact 48: com_hunkMegs is read when the server starts.
+        row("fact 48: latched until the next start", "set com_hunkMegs 256\n",
+            {warning(0, "256", TakesEffectAtRestart, {"256", "com_hunkMegs"})});
+        row("fact 48: the value it has", "set com_hunkMegs 160\n");
+        row("fact 48: latched until the next map", "set sv_maxclients 24\n");
+        // Fact 69: map_rotate with no rotation loads no map.
+        row("fact 69: map_rotate with no rotation", "set sv_hostname \"x\"\nmap_rotate\n",
+            {error(1, "map_rotate", MapRotateWithoutRotation, {})});
+        row("fact 69: a rotation set before",
+            "set sv_mapRotation \"map mp_toujane\"\nmap_rotate\n");
+        row("fact 69: an exec before", "exec rotation.cfg\nmap_rotate\n");
+        row("fact 69: a map before", "map mp_toujane\nmap_rotate\n");
+        row("fact 69: no map_rotate line", "set sv_hostname \"x\"\n");
+
+        // What a person would not call a finding.
+        row("empty value of a cvar at 0", "set sv_privateClients \"\"\n");
+        row("empty value of a game cvar at 0", "set g_deadChat \"\"\n");
+        row("empty value of a cvar at 1", "set sv_floodProtect \"\"\n",
+            {warning(0, "\"\"", SwitchReadAs, {"\"\"", "0", "off"})});
+        row("lines ruled with punctuation", "//\n-------------------\n=====\n*****\n");
+        row("punctuation after a ;", "set sv_fps 20; ---\n",
+            {warning(0, "---", UnknownCommand, {"\"---\""})});
     }
     void fileGivesItsFindings() {
         QFETCH(QByteArray, file);
@@ -421,7 +457,7 @@ private Q_SLOTS:
                            "12:19: warning value-refused \"100\" | sv_maxclients | 20 | 1 to 64",
                            "13:25: warning clamped-at-map-load 32 | g_maxDroppedWeapons | 1 to 32",
                            "14:21: warning switch-read-as \"true\" | 0 | off",
-                           "17:20: warning comment-runs",
+                           "17:20: warning comment-runs \"set scr_sd_timelimit \"2\"\"",
                            "17:24: warning set-again \"2000\" | 19 | scr_sd_timelimit",
                            "19:22: warning script-clamps 1440 | time limits go up to 1440 minutes, "
                            "and 0 means none",
@@ -447,6 +483,126 @@ private Q_SLOTS:
             found << line;
         }
         QCOMPARE(found, expected);
+    }
+
+    // Only the places that the versions file names differ between versions.
+    void gameVersionChangesTheRules_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<cfg::FindingKind>>("in1_0");
+        QTest::addColumn<QList<cfg::FindingKind>>("in1_2");
+        QTest::addColumn<QList<cfg::FindingKind>>("in1_3");
+        using Kinds = QList<cfg::FindingKind>;
+        QTest::newRow("web downloads are no cvar in 1.0")
+            << QByteArray("set sv_wwwDownload \"yes\"\n") << Kinds{} << Kinds{SwitchReadAs}
+            << Kinds{SwitchReadAs};
+        QTest::newRow("the web address's log line")
+            << "set sv_wwwBaseURL \"" + filled(994) + "\"\n"
+            << Kinds{} << Kinds{SetTooLongToLog} << Kinds{SetTooLongToLog};
+        QTest::newRow("PunkBuster is write protected")
+            << QByteArray("set sv_punkbuster 1\n") << Kinds{} << Kinds{WriteProtected}
+            << Kinds{WriteProtected};
+        QTest::newRow("a PunkBuster command")
+            << QByteArray("pb_sv_enable\n") << Kinds{PunkBusterNotInVersion} << Kinds{} << Kinds{};
+        QTest::newRow("a pb_ line that is no PunkBuster command")
+            << QByteArray("pb_kick_all\n") << Kinds{PunkBusterNotInVersion}
+            << Kinds{PunkBusterLineDropped} << Kinds{PunkBusterLineDropped};
+        QTest::newRow("a cvar named pb_ is never set from 1.2 on")
+            << QByteArray("set pb_x 1\npb_x 2\n") << Kinds{SetAgain} << Kinds{PunkBusterLineDropped}
+            << Kinds{PunkBusterLineDropped};
+        QTest::newRow("maps of patch 1.2 in the rotation")
+            << QByteArray("set sv_mapRotation \"map mp_harbor map MP_Rhine map mp_toujane\"\n")
+            << Kinds{MapNotInVersion, MapNotInVersion} << Kinds{} << Kinds{};
+        QTest::newRow("a map of patch 1.2 loaded")
+            << QByteArray("map mp_harbor\n") << Kinds{MapNotInVersion} << Kinds{} << Kinds{};
+        QTest::newRow("PunkBuster's 16 bytes of server info")
+            << "sets _Rules \"" + filled(708) + "\"\n"
+            << Kinds{} << Kinds{ServerInfoPushesOut} << Kinds{ServerInfoPushesOut};
+        QTest::newRow("the protocol's number")
+            << QByteArray("set protocol 117\n") << Kinds{ValueRefused} << Kinds{}
+            << Kinds{ValueRefused};
+    }
+    void gameVersionChangesTheRules() {
+        QFETCH(QByteArray, file);
+        const auto kindsIn = [&](cfg::GameVersion version) {
+            const cfg::ConfigReading reading = ConfigReader::read(file, {.game = version});
+            QList<cfg::FindingKind> kinds;
+            for (const Finding& finding : reading.findings) {
+                for (int i = 0; i < finding.times(); ++i)
+                    kinds.append(finding.kind);
+            }
+            return kinds;
+        };
+        QTEST(kindsIn(cfg::GameVersion::V1_0), "in1_0");
+        QTEST(kindsIn(cfg::GameVersion::V1_2), "in1_2");
+        QTEST(kindsIn(cfg::GameVersion::V1_3), "in1_3");
+    }
+
+    // The file's own comments: a version before the first command goes over the one asked for;
+    // ignore silences codes on the next line that holds a command, ignore-file in the whole
+    // file; what they cannot use is told.
+    void fileCommentsSetTheVersionAndSilence_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<cfg::GameVersion>("readAs");
+        QTest::addColumn<QList<cfg::FindingKind>>("told");
+        QTest::addColumn<QList<cfg::FindingKind>>("silenced");
+        using Kinds = QList<cfg::FindingKind>;
+        using enum cfg::GameVersion;
+        const QByteArray refused = "set sv_maxclients 100\n";
+        QTest::newRow("no comment") << QByteArray("pb_sv_enable\n") << V1_3 << Kinds{} << Kinds{};
+        QTest::newRow("version by comment")
+            << QByteArray("// My server\n\n//  tolvane:  game 1.0\npb_sv_enable\n") << V1_0
+            << Kinds{PunkBusterNotInVersion} << Kinds{};
+        QTest::newRow("version after a command")
+            << QByteArray("pb_sv_enable\n// tolvane: game 1.0\n") << V1_3 << Kinds{GameCommentLate}
+            << Kinds{};
+        QTest::newRow("version unknown") << QByteArray("// tolvane: game 1.1\npb_sv_enable\n")
+                                         << V1_3 << Kinds{GameVersionUnknown} << Kinds{};
+        QTest::newRow("ignore the next line") << "// tolvane: ignore value-refused\n" + refused
+                                              << V1_3 << Kinds{} << Kinds{ValueRefused};
+        QTest::newRow("ignore over blank and comment lines")
+            << "// tolvane: ignore VALUE-REFUSED\n\n   // why\n/* more */\n" + refused << V1_3
+            << Kinds{} << Kinds{ValueRefused};
+        QTest::newRow("ignore only the next line")
+            << "// tolvane: ignore value-refused\n" + refused + refused << V1_3
+            << Kinds{ValueRefused} << Kinds{ValueRefused};
+        QTest::newRow("ignore other codes")
+            << "// tolvane: ignore line-cut\n" + refused << V1_3 << Kinds{ValueRefused} << Kinds{};
+        QTest::newRow("ignore several codes")
+            << QByteArray("// tolvane: ignore value-refused,set-again\n"
+                          "set sv_maxclients 100; set sv_fps 20\nset sv_fps 30\n")
+            << V1_3 << Kinds{} << Kinds{ValueRefused, SetAgain};
+        QTest::newRow("ignore the whole file, from anywhere")
+            << refused + "// tolvane: ignore-file value-refused, nul-byte\n" + refused << V1_3
+            << Kinds{} << Kinds{ValueRefused, ValueRefused};
+        QTest::newRow("ignore an unknown code")
+            << "// tolvane: ignore no-such-code value-refused\n" + refused << V1_3
+            << Kinds{IgnoreUnknownCode} << Kinds{ValueRefused};
+        QTest::newRow("ignore nothing") << "// tolvane: ignore\n" + refused << V1_3
+                                        << Kinds{IgnoreNamesNothing, ValueRefused} << Kinds{};
+        QTest::newRow("no space after the colon")
+            << "// tolvane:ignore value-refused\n" + refused << V1_3
+            << Kinds{TolvaneCommentUnknown, ValueRefused} << Kinds{};
+        QTest::newRow("an unknown word") << QByteArray("// tolvane: silence line-cut\n") << V1_3
+                                         << Kinds{TolvaneCommentUnknown} << Kinds{};
+        QTest::newRow("a thousand unknown codes")
+            << "// tolvane: ignore " + QByteArray("x-y,").repeated(1000) + "\n" + refused << V1_3
+            << (Kinds{IgnoreUnknownCode, ValueRefused}) << Kinds{};
+        QTest::newRow("silencing the comments' own findings")
+            << "// tolvane: ignore-file ignore-unknown-code\n// tolvane: ignore x-y\n" + refused
+            << V1_3 << Kinds{ValueRefused} << Kinds{IgnoreUnknownCode};
+    }
+    void fileCommentsSetTheVersionAndSilence() {
+        QFETCH(QByteArray, file);
+        const cfg::ConfigReading reading = ConfigReader::read(file);
+        const auto kindsOf = [](const QList<Finding>& findings) {
+            QList<cfg::FindingKind> kinds;
+            for (const Finding& finding : findings)
+                kinds.append(finding.kind);
+            return kinds;
+        };
+        QTEST(reading.game, "readAs");
+        QTEST(kindsOf(reading.findings), "told");
+        QTEST(kindsOf(reading.silenced), "silenced");
     }
 
     // The same finding several times on one line is said once, and marked at every place; on

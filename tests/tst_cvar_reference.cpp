@@ -1,6 +1,4 @@
 #include <cfg/overloaded.h>
-#include <cfg/reading/registered_cvars.h>
-#include <cfg/reading/script_cvars.h>
 #include <cfg/reference/cvar_reference.h>
 #include <cfg/reference/cvar_rows.h>
 #include <limits>
@@ -220,45 +218,6 @@ QStringList pageCvars() {
     return names;
 }
 
-cfg::CvarValueType typeOf(cfg::CvarType type) {
-    switch (type) {
-    case cfg::CvarType::String:
-        return cfg::CvarValueType::String;
-    case cfg::CvarType::Int:
-        return cfg::CvarValueType::Int;
-    case cfg::CvarType::Float:
-        return cfg::CvarValueType::Float;
-    case cfg::CvarType::Bool:
-        return cfg::CvarValueType::Bool;
-    }
-    Q_UNREACHABLE();
-}
-
-cfg::CvarRegistration registrationOf(cfg::Registered when) {
-    return when == cfg::Registered::AtStartup ? cfg::CvarRegistration::AtStartup
-                                              : cfg::CvarRegistration::AtMapLoad;
-}
-
-cfg::ScriptReadKind readKindOf(cfg::ScriptRead read) {
-    switch (read) {
-    case cfg::ScriptRead::Minutes:
-        return cfg::ScriptReadKind::Minutes;
-    case cfg::ScriptRead::Seconds:
-        return cfg::ScriptReadKind::Seconds;
-    case cfg::ScriptRead::WholeNumber:
-        return cfg::ScriptReadKind::WholeNumber;
-    case cfg::ScriptRead::Switch:
-        return cfg::ScriptReadKind::Switch;
-    case cfg::ScriptRead::SwitchThenDecimal:
-        return cfg::ScriptReadKind::SwitchThenDecimal;
-    case cfg::ScriptRead::ExactText:
-        return cfg::ScriptReadKind::ExactText;
-    case cfg::ScriptRead::Text:
-        return cfg::ScriptReadKind::Text;
-    }
-    Q_UNREACHABLE();
-}
-
 } // namespace
 
 class TestCvarReference : public QObject {
@@ -358,61 +317,6 @@ private Q_SLOTS:
                          entry.name.constData());
             }
         }
-    }
-
-    void agreesWithTheRegisteredCvars_data() {
-        QTest::addColumn<int>("index");
-        for (qsizetype i = 0; i < cfg::RegisteredCvars::all().size(); ++i)
-            QTest::newRow(cfg::RegisteredCvars::all()[i].name) << int(i);
-    }
-    void agreesWithTheRegisteredCvars() {
-        QFETCH(int, index);
-        const cfg::RegisteredCvar& old = cfg::RegisteredCvars::all()[index];
-        const cfg::CvarEntry* entry = CvarReference::find(QByteArrayView(old.name));
-        QVERIFY(entry);
-        const cfg::CvarFacts& facts = entry->in(GameVersion::V1_0);
-        QCOMPARE(entry->name, QByteArray(old.name));
-        QCOMPARE(facts.type, typeOf(old.type));
-        QCOMPARE(QByteArray(facts.defaultValue), QByteArray(old.defaultValue));
-        QCOMPARE(facts.flags, old.flags);
-        QCOMPARE(facts.registration, registrationOf(old.when));
-        QCOMPARE(facts.registeredAgain, old.registeredAgain);
-        if (QByteArrayView(old.name) == "protocol") {
-            // The facts give the protocol's one number as its range, where the old table let
-            // any number through; a set is refused as read only either way.
-            QCOMPARE(old.low, double(std::numeric_limits<int>::min()));
-            QCOMPARE(old.high, double(std::numeric_limits<int>::max()));
-            QCOMPARE(facts.low, 115.0);
-            QCOMPARE(facts.high, 115.0);
-        } else {
-            QCOMPARE(facts.low, old.low);
-            QCOMPARE(facts.high, old.high);
-        }
-        QCOMPARE(facts.scriptRead, cfg::ScriptReadKind::None);
-    }
-
-    void agreesWithTheScriptCvars_data() {
-        QTest::addColumn<int>("index");
-        for (qsizetype i = 0; i < cfg::ScriptCvars::all().size(); ++i)
-            QTest::newRow(cfg::ScriptCvars::all()[i].name) << int(i);
-    }
-    void agreesWithTheScriptCvars() {
-        QFETCH(int, index);
-        const cfg::ScriptCvar& old = cfg::ScriptCvars::all()[index];
-        const cfg::CvarEntry* entry = CvarReference::find(QByteArrayView(old.name));
-        QVERIFY(entry);
-        const cfg::CvarFacts& facts = entry->in(GameVersion::V1_0);
-        QCOMPARE(entry->name, QByteArray(old.name));
-        QCOMPARE(facts.scriptRead, readKindOf(old.read));
-        QCOMPARE(facts.scriptLow, old.low);
-        QCOMPARE(facts.scriptHigh, old.high);
-        QCOMPARE(QByteArray(facts.accepted), QByteArray(old.accepted));
-        QCOMPARE(QByteArray(facts.valuePhrase), QByteArray(old.meaning));
-        // The engine never registers them: a set makes them.
-        QCOMPARE(facts.registration, cfg::CvarRegistration::None);
-        QVERIFY(facts.flags & cfg::DvarFlag::External);
-        QVERIFY(facts.reader == CvarReader::Scripts ||
-                facts.reader == CvarReader::ServerAndScripts);
     }
 
     void cardReadsAsShortLabelledLines() {

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -276,12 +277,18 @@ private Q_SLOTS:
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            // Whatever fails below, the dialog goes, so that the test never waits on it.
+            const auto closeAnyway = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             QVERIFY(name && name->completer());
             name->setText(m_dir.filePath("typ"));
             list = name->completer()->popup();
-            // The folder is listed in the background: the list opens once it is.
-            QTRY_VERIFY((name->completer()->complete(), list->isVisible()));
+            // The folder is listed in the background, slowly on a busy machine: the list opens
+            // once it is.
+            QTRY_VERIFY_WITH_TIMEOUT((name->completer()->complete(), list->isVisible()), 30'000);
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         });

@@ -89,9 +89,10 @@ void MarkHighlighter::readAgain() {
     // reading.
     QString raw = text->toRawText();
     const QList<BlockPlace> places = takeLineSeparators(raw);
-    QList<cfg::Finding> findings = cfg::ConfigReader::read(raw, QChar::ParagraphSeparator,
-                                                           cfg::ConfigReader::Keep::FindingsOnly)
-                                       .findings;
+    QList<cfg::Finding> findings =
+        cfg::ConfigReader::read(raw, QChar::ParagraphSeparator,
+                                {.keep = cfg::ConfigReader::Keep::FindingsOnly})
+            .findings;
     for (cfg::Finding& finding : findings) {
         if (!places.isEmpty()) {
             const BlockPlace place = places[finding.line];

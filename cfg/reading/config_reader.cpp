@@ -4,6 +4,7 @@
 #include <cfg/reading/server_run.h>
 #include <cfg/reading/shown_comments.h>
 #include <cfg/reading/source_text.h>
+#include <cfg/reading/tolvane_comments.h>
 #include <cfg/windows1252.h>
 #include <QHash>
 
@@ -63,6 +64,23 @@ Finding toLineEnd(const SourceText& source, qsizetype offset, Verdict verdict) {
     return finding;
 }
 
+// A finding on the bytes from `begin` to `end`, kept within the line where they begin.
+Finding onText(const SourceText& source, qsizetype begin, qsizetype end, const Verdict& verdict) {
+    Finding finding = toLineEnd(source, begin, verdict);
+    finding.end = qMin(finding.end, int(finding.start + qMax<qsizetype>(end - begin, 1)));
+    return finding;
+}
+
+// What the file's own comments silence goes apart from what is told.
+void setSilencedApart(ConfigReading& reading, const TolvaneComments& comments) {
+    QList<Finding> told;
+    told.reserve(reading.findings.size());
+    for (Finding& finding : reading.findings)
+        (comments.silences(finding.kind, finding.line) ? reading.silenced : told)
+            .append(std::move(finding));
+    reading.findings = std::move(told);
+}
+
 // The same finding at several places of one line is said once, with the others as its
 // repeats; the first place stands.
 QList<Finding> sayOnce(const QList<Finding>& findings) {
@@ -85,26 +103,35 @@ QList<Finding> sayOnce(const QList<Finding>& findings) {
 
 } // namespace
 
-ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFinding, Keep keep) {
+ConfigReading ConfigReader::read(const QByteArray& bytes, const Options& options,
+                                 SizeFinding sizeFinding) {
     const SourceText source(bytes);
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
     const ShownComments comments(text);
+    const TolvaneComments ownComments(source, comments);
 
+    ConfigReading reading;
+    reading.gameFromComment = ownComments.game().has_value();
+    reading.game = ownComments.game().value_or(options.game);
+    const bool keepCommands = options.keep == Keep::CommandsAndFindings;
     // The game runs none of a file too large for it, so nothing else in it is told of; the
     // commands are still listed for those who show what the file holds.
     const bool tooLarge = text.size() > limits::kLargestFile;
-    ConfigReading reading;
-    if (!tooLarge || keep == Keep::CommandsAndFindings) {
-        ServerRun run(source, comments, HighBytes::Whitespace, keep == Keep::CommandsAndFindings);
+    if (!tooLarge || keepCommands) {
+        ServerRun run(source, comments, HighBytes::Whitespace, reading.game, keepCommands);
         run.run(text);
-        reading = {run.takeCommands(), tooLarge ? QList<Finding>() : run.takeFindings()};
+        reading.commands = run.takeCommands();
+        if (!tooLarge)
+            reading.findings = run.takeFindings();
     }
     if (!tooLarge && holdsHighBytes(text)) {
-        ServerRun asLetters(source, comments, HighBytes::Letters, false);
+        ServerRun asLetters(source, comments, HighBytes::Letters, reading.game, false);
         asLetters.run(text);
         reading.findings = inBoth(reading.findings, asLetters.takeFindings());
     }
+    for (const TolvaneComments::Trouble& trouble : ownComments.troubles())
+        reading.findings.append(onText(source, trouble.begin, trouble.end, trouble.verdict));
     if (nul >= 0)
         reading.findings.append(toLineEnd(source, nul, {FindingKind::NulByte}));
     if (tooLarge) {
@@ -123,10 +150,11 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, SizeFinding sizeFindin
                          return a.line != b.line ? a.line < b.line : a.start < b.start;
                      });
     reading.findings = sayOnce(reading.findings);
+    setSilencedApart(reading, ownComments);
     return reading;
 }
 
-ConfigReading ConfigReader::read(QStringView text, QChar lineEnd, Keep keep) {
+ConfigReading ConfigReader::read(QStringView text, QChar lineEnd, const Options& options) {
     QByteArray bytes(text.size() + text.count(lineEnd), Qt::Uninitialized);
     char* out = bytes.data();
     for (QChar c : text) {
@@ -137,10 +165,10 @@ ConfigReading ConfigReader::read(QStringView text, QChar lineEnd, Keep keep) {
             *out++ = byteOf(c);
         }
     }
-    return read(bytes, SizeFinding::WhereTheLimitFalls, keep);
+    return read(bytes, options, SizeFinding::WhereTheLimitFalls);
 }
 
-ConfigReading ConfigReader::read(const QStringList& lines, Keep keep) {
+ConfigReading ConfigReader::read(const QStringList& lines, const Options& options) {
     qsizetype size = 0;
     for (const QString& line : lines)
         size += line.size() + 2;
@@ -154,7 +182,7 @@ ConfigReading ConfigReader::read(const QStringList& lines, Keep keep) {
         for (QChar c : lines[i])
             *out++ = byteOf(c);
     }
-    return read(bytes, SizeFinding::WhereTheLimitFalls, keep);
+    return read(bytes, options, SizeFinding::WhereTheLimitFalls);
 }
 
 } // namespace cfg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/game_version.h>
 #include <cfg/reading/finding.h>
 #include <cfg/reading/read_command.h>
 #include <QList>
@@ -11,6 +12,12 @@ namespace cfg {
 struct ConfigReading {
     QList<ReadCommand> commands;
     QList<Finding> findings; // by line, then by character
+    // Findings that the file's own comments silence: never marked, counted or printed unless
+    // asked for.
+    QList<Finding> silenced;
+    // The game version the file was read as, and whether a comment of the file named it.
+    GameVersion game = GameVersion::V1_3;
+    bool gameFromComment = false;
 };
 
 } // namespace cfg

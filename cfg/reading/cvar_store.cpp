@@ -9,13 +9,13 @@ void CvarStore::reserve(qsizetype size) {
     m_index.reserve(size);
 }
 
-StoredCvar* CvarStore::registerCvar(const RegisteredCvar& registered) {
+StoredCvar* CvarStore::registerCvar(const GameCvars::Cvar& registered) {
     StoredCvar cvar;
-    cvar.name = registered.name;
-    cvar.type = registered.type;
-    cvar.value = CvarValues::converted(registered.type, registered.defaultValue);
-    cvar.flags = registered.flags;
-    cvar.registered = &registered;
+    cvar.name = *registered.name;
+    cvar.type = registered.facts->type;
+    cvar.value = CvarValues::converted(cvar.type, registered.facts->defaultValue);
+    cvar.flags = registered.facts->flags;
+    cvar.registered = registered.facts;
     return add(std::move(cvar));
 }
 

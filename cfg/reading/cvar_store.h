@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cfg/reading/registered_cvars.h>
+#include <cfg/reading/game_cvars.h>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -19,10 +19,10 @@ struct CvarOrigin {
 // A cvar of the server as the run goes: its type, value and flags as the engine holds them.
 struct StoredCvar {
     QByteArray name; // as created
-    CvarType type = CvarType::String;
+    CvarValueType type = CvarValueType::String;
     QByteArray value; // as the engine shows it
     unsigned flags = 0;
-    const RegisteredCvar* registered = nullptr;
+    const CvarFacts* registered = nullptr; // as the game registered it; none for a made one
     CvarOrigin origin;
     QVarLengthArray<CvarOrigin, 1> holders; // every set of the file that gave the current value
 };
@@ -32,7 +32,7 @@ class CvarStore {
 public:
     void reserve(qsizetype size);
     // Made as the engine registers it, with its default value.
-    StoredCvar* registerCvar(const RegisteredCvar& registered);
+    StoredCvar* registerCvar(const GameCvars::Cvar& cvar);
     StoredCvar* add(StoredCvar cvar);
     StoredCvar* find(const QByteArray& name);
     const StoredCvar* find(const QByteArray& name) const;

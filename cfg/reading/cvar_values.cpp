@@ -8,48 +8,50 @@ namespace cfg {
 
 using namespace Qt::StringLiterals;
 
-QByteArray CvarValues::converted(CvarType type, QByteArrayView value) {
+QByteArray CvarValues::converted(CvarValueType type, QByteArrayView value) {
     switch (type) {
-    case CvarType::String:
+    case CvarValueType::String:
         return value.toByteArray();
-    case CvarType::Int:
+    case CvarValueType::Int:
         return QByteArray::number(EngineNumbers::wholeNumber(value));
-    case CvarType::Float:
+    case CvarValueType::Float:
         return EngineNumbers::shown(EngineNumbers::number(value));
-    case CvarType::Bool:
+    case CvarValueType::Bool:
         return EngineNumbers::wholeNumber(value) != 0 ? "1" : "0";
     }
     return value.toByteArray();
 }
 
-double CvarValues::numberOf(CvarType type, QByteArrayView value) {
-    return type == CvarType::Float ? EngineNumbers::number(value)
-                                   : double(EngineNumbers::wholeNumber(value));
+double CvarValues::numberOf(CvarValueType type, QByteArrayView value) {
+    return type == CvarValueType::Float ? EngineNumbers::number(value)
+                                        : double(EngineNumbers::wholeNumber(value));
 }
 
-bool CvarValues::outside(const RegisteredCvar& cvar, double number) {
-    if (cvar.type != CvarType::Int && cvar.type != CvarType::Float)
+bool CvarValues::outside(const CvarFacts& cvar, double number) {
+    if (cvar.type != CvarValueType::Int && cvar.type != CvarValueType::Float)
         return false;
     return std::isnan(number) || number < cvar.low || number > cvar.high;
 }
 
-QString CvarValues::rangeOf(const RegisteredCvar& cvar) {
+QString CvarValues::rangeOf(const CvarFacts& cvar) {
     if (cvar.high >= double(std::numeric_limits<float>::max()))
         return QStringLiteral("%1 or more").arg(Spoken::number(cvar.low));
+    if (cvar.high == cvar.low)
+        return QStringLiteral("only %1").arg(Spoken::number(cvar.low));
     return QStringLiteral("%1 to %2").arg(Spoken::number(cvar.low), Spoken::number(cvar.high));
 }
 
-QString CvarValues::spoken(CvarType type, QByteArrayView value) {
-    return type == CvarType::String ? Spoken::quoted(value) : Spoken::text(value);
+QString CvarValues::spoken(CvarValueType type, QByteArrayView value) {
+    return type == CvarValueType::String ? Spoken::quoted(value) : Spoken::text(value);
 }
 
-std::optional<Verdict> CvarValues::readOtherwise(CvarType type, QByteArrayView value,
+std::optional<Verdict> CvarValues::readOtherwise(CvarValueType type, QByteArrayView value,
                                                  QByteArrayView shown) {
     const std::optional<double> plain = EngineNumbers::plainNumber(value);
     switch (type) {
-    case CvarType::String:
+    case CvarValueType::String:
         return std::nullopt;
-    case CvarType::Bool: {
+    case CvarValueType::Bool: {
         const bool on = shown == "1";
         const std::optional<bool> meant =
             plain ? std::optional<bool>(*plain != 0) : EngineNumbers::meantSwitch(value);
@@ -60,8 +62,8 @@ std::optional<Verdict> CvarValues::readOtherwise(CvarType type, QByteArrayView v
                         {"number"_L1, Spoken::text(shown)},
                         {"state"_L1, Spoken::state(on)}}};
     }
-    case CvarType::Int:
-    case CvarType::Float:
+    case CvarValueType::Int:
+    case CvarValueType::Float:
         if (plain && *plain == numberOf(type, value))
             return std::nullopt;
         return Verdict{FindingKind::NumberReadAs,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cfg/reading/registered_cvars.h>
 #include <cfg/reading/verdict.h>
+#include <cfg/reference/cvar_facts.h>
 #include <optional>
 #include <QByteArray>
 
@@ -12,19 +12,19 @@ namespace cfg {
 class CvarValues {
 public:
     // The value as the engine shows it once it is converted to the type.
-    static QByteArray converted(CvarType type, QByteArrayView value);
+    static QByteArray converted(CvarValueType type, QByteArrayView value);
     // The number the engine takes from the value for a cvar of the type.
-    static double numberOf(CvarType type, QByteArrayView value);
+    static double numberOf(CvarValueType type, QByteArrayView value);
     // Whether the number lies outside the range of a number cvar.
-    static bool outside(const RegisteredCvar& cvar, double number);
+    static bool outside(const CvarFacts& cvar, double number);
     // The values a cvar takes, as a person says them: "1 to 64", or "1 or more" where the top
     // is the largest float.
-    static QString rangeOf(const RegisteredCvar& cvar);
+    static QString rangeOf(const CvarFacts& cvar);
     // A cvar's value as the sentences say it: text in quotes, a number as it is.
-    static QString spoken(CvarType type, QByteArrayView value);
+    static QString spoken(CvarValueType type, QByteArrayView value);
     // What the game makes of a value a person means otherwise; none when it reads it as the
     // person does. `shown` is the value converted.
-    static std::optional<Verdict> readOtherwise(CvarType type, QByteArrayView value,
+    static std::optional<Verdict> readOtherwise(CvarValueType type, QByteArrayView value,
                                                 QByteArrayView shown);
 };
 

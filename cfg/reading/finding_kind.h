@@ -12,11 +12,13 @@ enum class FindingKind {
     RotationTooLong,
     ValueTooLongToShow,
     MotdTooLong,
+    MapRotateWithoutRotation,
 
     // How the file is split into commands and words.
     NulByte,
     ExecArguments,
     CommentRuns,
+    CommentRunsUnknown,
     HashCommentRuns,
     BlockCommentEndsAtLine,
     LineCut,
@@ -33,6 +35,7 @@ enum class FindingKind {
     SlashStarSlash,
     WordsAfterComment,
     QuoteEndsValue,
+    EscapedQuoteEndsValue,
     QuoteSplitsWord,
     EmptyWord,
     WordsJoined,
@@ -52,6 +55,8 @@ enum class FindingKind {
     PasswordPublished,
     ServerInfoFull,
     ServerInfoPushesOut,
+    TakesEffectAtRestart,
+    CvarTypo,
 
     // Bans and the rotation.
     BanUnread,
@@ -61,12 +66,26 @@ enum class FindingKind {
     RotationWordSkipped,
     RotationValueMissing,
 
+    // What the game version changes.
+    PunkBusterNotInVersion,
+    PunkBusterLineDropped,
+    MapNotInVersion,
+
     // How the scripts read their cvars.
     ScriptReadsAs,
     ScriptClamps,
     RoundShorterThanGrace,
     SwitchThenDecimal,
     FriendlyFireUnknown,
+
+    // The config's own comments to the check.
+    GameVersionUnknown,
+    GameCommentLate,
+    IgnoreUnknownCode,
+    IgnoreNamesNothing,
+    TolvaneCommentUnknown,
 };
+
+inline constexpr int kFindingKindCount = int(FindingKind::TolvaneCommentUnknown) + 1;
 
 } // namespace cfg

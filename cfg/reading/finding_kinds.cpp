@@ -66,38 +66,51 @@ QList<FindingKindInfo> makeKinds() {
      "Make the file smaller: drop comments and rows that repeat the game's defaults, or split it "
      "into files that exec one another."},
     {FindingKind::SetTooLongToLog, "set-too-long-to-log", Severity::Error, "39, 40",
-     "The server stops at this line: it cannot log a value of {name} longer than {longest} "
-     "bytes.",
+     "The stock server stops at this line: it cannot log a value of {name} longer than "
+     "{longest} bytes.",
      "a rcon_password of 994 bytes", passwordTooLongToLog,
      "The server stops when it changes a cvar to a value too long for its log line.",
      "Every change of a cvar that exists is first written into a log line of at most 1,023 "
-     "bytes; a longer line is an error that ends the start-up.",
+     "bytes; a longer line is an error that ends the start-up. Community builds of the server "
+     "that patch this limit out go on; a config cannot tell which one runs.",
      "Shorten the value so that the cvar's name and its value stay under 1,007 bytes."},
     {FindingKind::RotationTooLong, "rotation-too-long", Severity::Error, "65",
-     "The server stops when it starts the rotation: it takes up to {limit} bytes, and this "
-     "rotation has {size}.",
+     "The stock server stops when it starts the rotation: it takes up to {limit} bytes, and "
+     "this rotation has {size}.",
      "a map rotation of 986 bytes", rotationOf986Bytes,
      "The server stops when map_rotate copies a rotation of 986 bytes or more.",
      "map_rotate copies sv_mapRotation into sv_mapRotationCurrent, and that change goes through "
-     "the same log line as every other: it cannot hold a rotation longer than 985 bytes.",
+     "the same log line as every other: it cannot hold a rotation longer than 985 bytes. "
+     "Community builds of the server that patch this limit out go on; a config cannot tell "
+     "which one runs.",
      "Shorten the rotation: drop repeated \"gametype\" words where the gametype does not change, "
      "or rotate fewer maps."},
     {FindingKind::ValueTooLongToShow, "value-too-long-to-show", Severity::Error, "38, 41",
-     "The server stops when it shows this value: the game shows cvar values of up to 1,023 "
-     "bytes.",
+     "The stock server stops when it shows this value: the game shows cvar values of up to "
+     "1,023 bytes.",
      "seta of a value of 1,100 bytes", archivedValueOf1100Bytes,
      "The server stops when it shows a cvar it made with a value of 1,024 bytes or more.",
      "A cvar that set makes takes a value of any length, but showing it, in the server info or in "
-     "the saved config, goes through a buffer of 1,024 bytes.",
+     "the saved config, goes through a buffer of 1,024 bytes. Community builds of the server "
+     "that patch this limit out go on; a config cannot tell which one runs.",
      "Keep every value under 1,024 bytes."},
     {FindingKind::MotdTooLong, "motd-too-long", Severity::Error, "40, 42",
-     "The server stops when a map starts: the scripts set {name} again and it cannot log one "
-     "longer than {longest} bytes.",
+     "The stock server stops when a map starts: the scripts set {name} again and it cannot log "
+     "one longer than {longest} bytes.",
      "a scr_motd of 999 bytes", motdOf999Bytes,
      "The server stops at every map start when the message of the day is too long.",
      "The game's scripts set scr_motd again when a map starts, and that change is written into "
-     "the same 1,023-byte log line as every other.",
+     "the same 1,023-byte log line as every other. Community builds of the server that patch "
+     "this limit out go on; a config cannot tell which one runs.",
      "Keep scr_motd at 998 bytes or less."},
+    {FindingKind::MapRotateWithoutRotation, "map-rotate-without-rotation", Severity::Error, "69",
+     "The server loads no map here: sv_mapRotation is empty, so map_rotate restarts a map that "
+     "is not running.",
+     "map_rotate\n", nullptr,
+     "map_rotate with an empty rotation and no exec before it loads no map.",
+     "map_rotate takes its maps from sv_mapRotation; when that is empty it says so and restarts "
+     "the map that runs, and at start-up none runs, so the server stays without a map.",
+     "Set sv_mapRotation before map_rotate, or start a map with map NAME."},
 
     // How the file is split into commands and words.
     {FindingKind::NulByte, "nul-byte", Severity::Warning, "9",
@@ -113,12 +126,21 @@ QList<FindingKindInfo> makeKinds() {
      "exec needs exactly one word after it and otherwise only prints how it is used.",
      "Give exec one file name; quote a name that holds spaces."},
     {FindingKind::CommentRuns, "comment-runs", Severity::Warning, "14",
-     "The game runs this as a command: for the game a ; ends the comment before it.",
+     "For the game a ; ends the comment before it, so it runs {command} as a command.",
      "// old; set rcon_password \"x\"\n", nullptr,
      "The text after a ; in a // comment runs as a command.",
      "The game splits the text into commands at every ; before it looks for comments, so a ; in "
      "a comment starts a new command.",
      "Take the ; out of the comment, or write the comment on a line of its own without it."},
+    {FindingKind::CommentRunsUnknown, "comment-runs-unknown", Severity::Warning, "14, 31",
+     "For the game a ; ends the comment before it, so it runs {command} as a command; it knows "
+     "no command {word} and ignores it.",
+     "set sv_maxclients 16 // 16 or 20; 20 = full\n", nullptr,
+     "The text after a ; in a // comment runs as a command that the game does not know.",
+     "The game splits the text into commands at every ; before it looks for comments; the rest "
+     "of the comment becomes a command of its own, which the server ignores when it does not "
+     "know it.",
+     "Take the ; out of the comment."},
     {FindingKind::HashCommentRuns, "hash-comment-runs", Severity::Warning, "13, 31",
      "The game runs this as a command: for the game # starts no comment, and a ; ends the command "
      "before it.",
@@ -226,6 +248,14 @@ QList<FindingKindInfo> makeKinds() {
      "Inside quotes the game takes \\\" as a quote of the text and any other \\ as itself; the "
      "first other quote closes the word.",
      "Write \\\" for a quote inside a quoted value."},
+    {FindingKind::EscapedQuoteEndsValue, "escaped-quote-ends-value", Severity::Warning, "23, 24",
+     "The game sets {name} to {value}: inside quotes \\\" is a quote of the value, so it does not "
+     "close the value.",
+     "set sv_hostname \"C:\\games\\\"\n", nullptr,
+     "A quoted value that ends in \\ goes on to the end of the line, with a quote in it.",
+     "Inside quotes the game takes \\\" as a quote that belongs to the value, so a value that "
+     "should end in a backslash cannot be closed.",
+     "Leave off the backslash at the end of the value, or write the value without quotes."},
     {FindingKind::QuoteSplitsWord, "quote-splits-word", Severity::Warning, "25, 34",
      "The game sets {name} to {value}: for the game a quote ends a word, and the byte after it "
      "starts another.",
@@ -278,7 +308,7 @@ QList<FindingKindInfo> makeKinds() {
      "Give a value inside the range."},
     {FindingKind::ReadOnly, "read-only", Severity::Warning, "47, 50",
      "The game keeps {name} at {old}: it is read only.",
-     "set protocol 116\n", nullptr,
+     "set dedicated 1\n", nullptr,
      "A read-only cvar keeps the value the game gives it.",
      "The game refuses every change of a read-only cvar from the console or a config, even to the "
      "value it holds.",
@@ -291,7 +321,8 @@ QList<FindingKindInfo> makeKinds() {
      "cheats are on, and sv_cheats itself can be set only on the server's command line.",
      "Delete the line, or start the server with +set sv_cheats 1."},
     {FindingKind::WriteProtected, "write-protected", Severity::Warning, "47, 50",
-     "The game keeps {name} at {old}: a config cannot change it, only the server's command line.",
+     "The game keeps the {name} that the server's command line gives ({old} if it gives none): a "
+     "config cannot change it. Start the server with {setting}.",
      "set net_port 28961\n", nullptr,
      "A write-protected cvar keeps the value it had when the server started.",
      "The game takes these cvars only from its command line, before it runs any config, and "
@@ -348,6 +379,21 @@ QList<FindingKindInfo> makeKinds() {
      "long ones leave no room for the gametype, the map or the host name, which server browsers "
      "need.",
      "Shorten the values given with sets."},
+    {FindingKind::TakesEffectAtRestart, "takes-effect-at-restart", Severity::Warning, "48",
+     "The game uses {value} only from the server's next start: {name} is read when the server "
+     "starts.",
+     "set com_hunkMegs 256\n", nullptr,
+     "A cvar read only when the server starts keeps its old value until the next start.",
+     "The server takes these cvars once, as it starts; a new value waits until it starts again.",
+     "Give the value on the server's command line, as +set NAME VALUE, so that it counts from "
+     "the start."},
+    {FindingKind::CvarTypo, "cvar-typo", Severity::Warning, "31, 38",
+     "Nothing in the game reads {name}, so {meant} stays {state}; did you mean {meant}?",
+     "set rconpassword \"secret\"\n", nullptr,
+     "A cvar name that nothing reads is probably a misspelling of one the game reads.",
+     "set makes a cvar of any name, and the game reads only the names it knows; a misspelt one "
+     "changes nothing.",
+     "Write the name the game reads; the Editor offers it on the line's context menu."},
 
     // Bans and the rotation.
     {FindingKind::BanUnread, "ban-unread", Severity::Warning, "60",
@@ -396,6 +442,30 @@ QList<FindingKindInfo> makeKinds() {
      "runs.",
      "Give the keyword its value, or delete it."},
 
+    // What the game version changes.
+    {FindingKind::PunkBusterNotInVersion, "punkbuster-not-in-version", Severity::Warning, "31",
+     "The game {version} has no PunkBuster and ignores {word}: PunkBuster came with patch 1.2.",
+     "// tolvane: game 1.0\npb_sv_enable\n", nullptr,
+     "A pb_sv_ line does nothing on a server older than 1.2.",
+     "PunkBuster came with patch 1.2; before it the server knows no pb_ commands and ignores "
+     "them.",
+     "Update the server to 1.2 or 1.3, or delete the line."},
+    {FindingKind::PunkBusterLineDropped, "punkbuster-line-dropped", Severity::Warning, "",
+     "The game drops {word} unread: it hands only pb_sv_ lines to PunkBuster.",
+     "pb_kick_all\n", nullptr,
+     "A line that starts with pb_ but not pb_sv_ is dropped.",
+     "From 1.2 on, the server hands lines that start with pb_sv_ to PunkBuster and drops every "
+     "other line that starts with pb_, so such a line can never set a cvar either.",
+     "Check the PunkBuster command's name; server commands start with pb_sv_."},
+    {FindingKind::MapNotInVersion, "map-not-in-version", Severity::Warning, "70",
+     "The game {version} has no {map}: the map came with patch 1.2, and a 1.0 server needs its "
+     "files as for a map of a mod.",
+     "// tolvane: game 1.0\nset sv_mapRotation \"map mp_harbor\"\n", nullptr,
+     "mp_harbor and mp_rhine are stock maps only from patch 1.2 on.",
+     "The two maps came with patch 1.2; a 1.0 server cannot load them without their files, and "
+     "players of 1.0 lack them too.",
+     "Update the server to 1.2 or 1.3, or give the server and players the map's files."},
+
     // How the scripts read their cvars.
     {FindingKind::ScriptReadsAs, "script-reads-as", Severity::Warning, "71",
      "The game reads {value} as {number}: {meaning}.",
@@ -432,6 +502,45 @@ QList<FindingKindInfo> makeKinds() {
      "The scripts compare scr_friendlyfire with the texts 0, 1, 2 and 3; \"01\", \"1.0\" or \" 1\" "
      "match none of them.",
      "Write 0 (off), 1 (on), 2 (reflect) or 3 (shared)."},
+
+    // The config's own comments to the check.
+    {FindingKind::GameVersionUnknown, "game-version-unknown", Severity::Warning, "",
+     "Tolvane knows no game {version}: it reads as 1.0, 1.2 or 1.3.",
+     "// tolvane: game 2.0\n", nullptr,
+     "A tolvane: game comment names a version the check does not know.",
+     "The check reads a config as one of the three stock servers, 1.0, 1.2 or 1.3; the "
+     "comment is left out and the version chosen otherwise stands.",
+     "Write // tolvane: game 1.0, 1.2 or 1.3."},
+    {FindingKind::GameCommentLate, "game-comment-late", Severity::Warning, "",
+     "Tolvane takes the game version only from a comment before the first command: this one "
+     "changes nothing.",
+     "set sv_fps 20\n// tolvane: game 1.0\n", nullptr,
+     "A tolvane: game comment after a command sets no version.",
+     "The version must be known before the first command is read, so only a comment above all "
+     "commands sets it.",
+     "Move the comment to the top of the file."},
+    {FindingKind::IgnoreUnknownCode, "ignore-unknown-code", Severity::Warning, "",
+     "Tolvane silences nothing with {code}: it is no code of a finding.",
+     "// tolvane: ignore no-such-thing\nset sv_fps 20\n", nullptr,
+     "A tolvane: ignore comment names a code that no finding has.",
+     "Only the codes of findings can be silenced; tolvane --explain lists what each one means, "
+     "and man tolvane lists them all.",
+     "Check the code's spelling, as --check or the Editor's tooltip prints it."},
+    {FindingKind::IgnoreNamesNothing, "ignore-names-nothing", Severity::Warning, "",
+     "This comment silences nothing: name the codes after {directive}, separated by commas.",
+     "// tolvane: ignore\nset sv_fps 20\n", nullptr,
+     "A tolvane: ignore comment names no code.",
+     "An ignore comment silences only the codes it names.",
+     "Write the codes after ignore or ignore-file, as --check or the Editor's tooltip prints "
+     "them."},
+    {FindingKind::TolvaneCommentUnknown, "tolvane-comment-unknown", Severity::Warning, "",
+     "Tolvane does not know {word}: its comments are \"tolvane: game\", \"tolvane: ignore\" and "
+     "\"tolvane: ignore-file\", with a space after the colon.",
+     "// tolvane:ignore line-cut\n", nullptr,
+     "A comment that starts with tolvane: says nothing the check knows.",
+     "The check reads three comments of its own; the game reads them all as the comments they "
+     "are.",
+     "Write game, ignore or ignore-file after \"tolvane: \"."},
     };
 }
 // clang-format on
@@ -442,7 +551,7 @@ const QList<FindingKindInfo>& kinds() {
     return table;
 }
 
-using Index = std::array<const FindingKindInfo*, size_t(FindingKind::FriendlyFireUnknown) + 1>;
+using Index = std::array<const FindingKindInfo*, kFindingKindCount>;
 
 const Index& index() {
     static const Index byKind = [] {

@@ -4,6 +4,7 @@
 #include <cfg/reading/engine_limits.h>
 #include <cfg/reading/engine_numbers.h>
 #include <cfg/reading/finding_placement.h>
+#include <cfg/reading/game_cvars.h>
 #include <cfg/reading/map_load.h>
 #include <cfg/reading/spoken.h>
 #include <cmath>
@@ -14,7 +15,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A read-only cvar, or a cheat-protected one while cheats are off, takes the game's own value.
-void resetToOwnValue(StoredCvar& cvar, const RegisteredCvar& registered, FindingPlacement& place) {
+void resetToOwnValue(StoredCvar& cvar, const CvarFacts& registered, FindingPlacement& place) {
     const QByteArray made = cvar.value;
     cvar.value = CvarValues::converted(registered.type, registered.defaultValue);
     if (cvar.value != made)
@@ -24,13 +25,18 @@ void resetToOwnValue(StoredCvar& cvar, const RegisteredCvar& registered, Finding
 }
 
 // The text the config gave is converted to the cvar's type and put into its range.
-void convertAndClamp(StoredCvar& cvar, const RegisteredCvar& registered, FindingPlacement& place) {
+void convertAndClamp(StoredCvar& cvar, const CvarFacts& registered, FindingPlacement& place) {
     const QByteArray made = cvar.value;
     const QByteArrayView cut =
         QByteArrayView(made).first(qMin(made.size(), limits::kLongestShownValue));
     cvar.value = CvarValues::converted(registered.type, cut);
+    // "" read as 0 changes nothing where the game's own value is 0.
+    const bool unchangedEmpty =
+        cut.isEmpty() &&
+        cvar.value == CvarValues::converted(registered.type, registered.defaultValue);
     if (std::optional<Verdict> verdict =
-            CvarValues::readOtherwise(registered.type, cut, cvar.value))
+            CvarValues::readOtherwise(registered.type, cut, cvar.value);
+        verdict && !unchangedEmpty)
         place.onValue(cvar.origin, std::move(*verdict));
     const double number = CvarValues::numberOf(registered.type, cut);
     if (!CvarValues::outside(registered, number))
@@ -46,20 +52,19 @@ void convertAndClamp(StoredCvar& cvar, const RegisteredCvar& registered, Finding
 
 } // namespace
 
-void MapLoad::registerGameCvars(CvarStore& cvars, FindingPlacement& place) {
-    for (const RegisteredCvar& registered : RegisteredCvars::all()) {
-        if (registered.when != Registered::AtMapLoad)
-            continue;
-        StoredCvar* cvar = cvars.find(QByteArray(registered.name));
+void MapLoad::registerGameCvars(const GameCvars& game, CvarStore& cvars, FindingPlacement& place) {
+    for (const GameCvars::Cvar& own : game.atMapLoad()) {
+        StoredCvar* cvar = cvars.find(*own.name);
         if (!cvar) {
-            cvars.registerCvar(registered);
+            cvars.registerCvar(own);
             continue;
         }
+        const CvarFacts& registered = *own.facts;
         cvar->registered = &registered;
         cvar->type = registered.type;
         cvar->flags |= registered.flags;
-        const bool protectedNow = (registered.flags & CvarFlag::ReadOnly) ||
-                                  ((registered.flags & CvarFlag::Cheat) && cvars.cheatsOff());
+        const bool protectedNow = (registered.flags & DvarFlag::ReadOnly) ||
+                                  ((registered.flags & DvarFlag::Cheat) && cvars.cheatsOff());
         if (protectedNow)
             resetToOwnValue(*cvar, registered, place);
         else
@@ -73,7 +78,7 @@ void MapLoad::registerGameCvars(CvarStore& cvars, FindingPlacement& place) {
             made.value = name == "scr_killcam" ? "1" : "0";
             cvar = cvars.add(std::move(made));
         }
-        cvar->flags |= CvarFlag::ServerInfoNoUpdate;
+        cvar->flags |= DvarFlag::ServerInfoNoUpdate;
     }
 }
 

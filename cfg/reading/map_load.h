@@ -3,6 +3,7 @@
 namespace cfg {
 
 class CvarStore;
+class GameCvars;
 class FindingPlacement;
 
 // What the first map load does to the cvars: the game registers its own, taking over those the
@@ -10,7 +11,7 @@ class FindingPlacement;
 // info.
 class MapLoad {
 public:
-    static void registerGameCvars(CvarStore& cvars, FindingPlacement& place);
+    static void registerGameCvars(const GameCvars& game, CvarStore& cvars, FindingPlacement& place);
 };
 
 } // namespace cfg

@@ -5,6 +5,7 @@
 #include <cfg/reading/rotation_check.h>
 #include <cfg/reading/rotation_words.h>
 #include <cfg/reading/spoken.h>
+#include <cfg/reading/tolvane_comments.h>
 
 namespace cfg {
 namespace {
@@ -25,8 +26,9 @@ Verdict unknownGametype(QByteArrayView gametype) {
 // The words of a rotation, read in pairs as the game reads them.
 class RotationReading {
 public:
-    RotationReading(const StoredCvar& rotation, FindingPlacement& place)
+    RotationReading(const StoredCvar& rotation, GameVersion version, FindingPlacement& place)
         : m_rotation(rotation)
+        , m_version(version)
         , m_place(place) {}
 
     void read();
@@ -50,6 +52,7 @@ private:
     }
 
     const StoredCvar& m_rotation;
+    GameVersion m_version;
     FindingPlacement& m_place;
     bool m_sure = true;
 };
@@ -74,6 +77,9 @@ void RotationReading::read() {
             continue;
         if (keyword == "map") {
             maps.append(value.text);
+            if (std::optional<Verdict> verdict =
+                    RotationCheck::mapOfOtherVersion(value.text, m_version))
+                on(value, std::move(*verdict));
             continue;
         }
         gametypeFirst = gametypeFirst || maps.isEmpty();
@@ -86,7 +92,17 @@ void RotationReading::read() {
 
 } // namespace
 
-QByteArray RotationCheck::run(const CvarStore& cvars, FindingPlacement& place) {
+std::optional<Verdict> RotationCheck::mapOfOtherVersion(QByteArrayView map, GameVersion version) {
+    const QByteArray name = asLoaded(map.toByteArray());
+    if (version != GameVersion::V1_0 || (name != "mp_harbor" && name != "mp_rhine"))
+        return std::nullopt;
+    return Verdict{
+        FindingKind::MapNotInVersion,
+        {{"version"_L1, TolvaneComments::nameOf(version)}, {"map"_L1, Spoken::text(map)}}};
+}
+
+QByteArray RotationCheck::run(const CvarStore& cvars, GameVersion version,
+                              FindingPlacement& place) {
     const StoredCvar* current = cvars.find("sv_mapRotationCurrent"_ba);
     const StoredCvar* rotation =
         current->value.isEmpty() ? cvars.find("sv_mapRotation"_ba) : current;
@@ -96,7 +112,7 @@ QByteArray RotationCheck::run(const CvarStore& cvars, FindingPlacement& place) {
                       {FindingKind::RotationTooLong,
                        {{"limit"_L1, QStringLiteral("%L1").arg(limits::kLongestRotation)},
                         {"size"_L1, QStringLiteral("%L1").arg(rotation->value.size())}}});
-    RotationReading reading(*rotation, place);
+    RotationReading reading(*rotation, version, place);
     reading.read();
 
     const StoredCvar* gametype = cvars.find("g_gametype"_ba);

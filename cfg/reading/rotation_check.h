@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cfg/game_version.h>
+#include <cfg/reading/verdict.h>
+#include <optional>
 #include <QByteArray>
 
 namespace cfg {
@@ -14,7 +17,9 @@ public:
     // Returns the name of the map that the server info shows: of the maps the rotation names,
     // the longest, where the size of the server info matters; the game's own first map when it
     // names none.
-    static QByteArray run(const CvarStore& cvars, FindingPlacement& place);
+    static QByteArray run(const CvarStore& cvars, GameVersion version, FindingPlacement& place);
+    // What to say of a map that is stock only in another version of the game than this one.
+    static std::optional<Verdict> mapOfOtherVersion(QByteArrayView map, GameVersion version);
 };
 
 } // namespace cfg

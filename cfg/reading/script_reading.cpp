@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfg/reading/cvar_store.h>
 #include <cfg/reading/engine_limits.h>
 #include <cfg/reading/engine_numbers.h>
 #include <cfg/reading/script_reading.h>
@@ -17,29 +18,29 @@ Verdict usesInstead(double number, const QString& meaning) {
             {{"number"_L1, Spoken::number(number)}, {"meaning"_L1, meaning}}};
 }
 
-std::optional<Verdict> judgeNumber(const ScriptCvar& script, const QByteArray& value,
-                                   double graceSeconds) {
-    const QString meaning = QString::fromLatin1(script.meaning);
-    const double number = script.read == ScriptRead::WholeNumber
+std::optional<Verdict> judgeNumber(const QByteArray& name, const CvarFacts& script,
+                                   const QByteArray& value, double graceSeconds) {
+    const QString meaning = QString::fromUtf8(script.valuePhrase);
+    const double number = script.scriptRead == ScriptReadKind::WholeNumber
                               ? double(EngineNumbers::wholeNumber(value))
                               : EngineNumbers::number(value);
     const std::optional<double> plain = EngineNumbers::plainNumber(value);
     // "inf" is over any top.
-    if (std::isinf(number) && number > 0 && script.high)
-        return usesInstead(*script.high, meaning);
+    if (std::isinf(number) && number > 0 && script.scriptHigh)
+        return usesInstead(*script.scriptHigh, meaning);
     if (!plain || *plain != number)
         return Verdict{FindingKind::ScriptReadsAs,
                        {{"value"_L1, Spoken::quoted(value)},
                         {"number"_L1, Spoken::number(number)},
                         {"meaning"_L1, meaning}}};
-    if (script.high && number > *script.high)
-        return usesInstead(*script.high, meaning);
-    const bool roundLength = QByteArrayView(script.name) == "scr_sd_roundlength";
+    if (script.scriptHigh && number > *script.scriptHigh)
+        return usesInstead(*script.scriptHigh, meaning);
+    const bool roundLength = CvarStore::lower(name) == "scr_sd_roundlength";
     if (roundLength && number < graceSeconds / 60)
         return Verdict{FindingKind::RoundShorterThanGrace,
                        {{"number"_L1, Spoken::number(graceSeconds / 60)}}};
-    if (script.low && number < *script.low)
-        return usesInstead(*script.low, meaning);
+    if (script.scriptLow && number < *script.scriptLow)
+        return usesInstead(*script.scriptLow, meaning);
     return std::nullopt;
 }
 
@@ -66,33 +67,39 @@ std::optional<Verdict> judgeSwitch(const QByteArray& value) {
 
 } // namespace
 
-std::optional<Verdict> ScriptReading::judge(const ScriptCvar& script, const QByteArray& value,
-                                            double graceSeconds) {
+std::optional<Verdict> ScriptReading::judge(const QByteArray& name, const CvarFacts& script,
+                                            const QByteArray& value, double graceSeconds) {
     // An empty value takes the script's default.
     if (value.isEmpty())
         return std::nullopt;
-    switch (script.read) {
-    case ScriptRead::Minutes:
-    case ScriptRead::Seconds:
-    case ScriptRead::WholeNumber:
-        return judgeNumber(script, value, graceSeconds);
-    case ScriptRead::Switch:
+    switch (script.scriptRead) {
+    case ScriptReadKind::None:
+        return std::nullopt;
+    case ScriptReadKind::Minutes:
+    case ScriptReadKind::Seconds:
+    case ScriptReadKind::WholeNumber:
+        return judgeNumber(name, script, value, graceSeconds);
+    case ScriptReadKind::Switch:
         return judgeSwitch(value);
-    case ScriptRead::SwitchThenDecimal:
+    case ScriptReadKind::SwitchThenDecimal:
         if (std::optional<Verdict> verdict = judgeSwitchThenDecimal(value))
             return verdict;
         return judgeSwitch(value);
-    case ScriptRead::ExactText:
-        if (QByteArray(script.accepted).split(' ').contains(value))
+    case ScriptReadKind::ExactText:
+        // Of the cvars read as exact texts, only friendly fire has a meaning for each text; any
+        // other text means "not 0" elsewhere.
+        if (CvarStore::lower(name) != "scr_friendlyfire" ||
+            QByteArray(script.accepted).split(' ').contains(value))
             return std::nullopt;
         return Verdict{FindingKind::FriendlyFireUnknown, {{"value"_L1, Spoken::quoted(value)}}};
-    case ScriptRead::Text: {
-        const qsizetype longest = limits::kLongestLoggedSet - qstrlen(script.name);
-        if (value.size() <= longest)
+    case ScriptReadKind::Text: {
+        // Of those, the scripts set scr_motd again at every map start.
+        const qsizetype longest = limits::kLongestLoggedSet - name.size();
+        if (CvarStore::lower(name) != "scr_motd" || value.size() <= longest)
             return std::nullopt;
-        return Verdict{FindingKind::MotdTooLong,
-                       {{"name"_L1, QString::fromLatin1(script.name)},
-                        {"longest"_L1, QStringLiteral("%L1").arg(longest)}}};
+        return Verdict{
+            FindingKind::MotdTooLong,
+            {{"name"_L1, Spoken::text(name)}, {"longest"_L1, QStringLiteral("%L1").arg(longest)}}};
     }
     }
     return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cfg/reading/script_cvars.h>
 #include <cfg/reading/verdict.h>
+#include <cfg/reference/cvar_facts.h>
 #include <optional>
 
 namespace cfg {
@@ -11,8 +11,8 @@ namespace cfg {
 class ScriptReading {
 public:
     // `graceSeconds` is the grace period as the scripts take it: a round lasts at least that.
-    static std::optional<Verdict> judge(const ScriptCvar& script, const QByteArray& value,
-                                        double graceSeconds);
+    static std::optional<Verdict> judge(const QByteArray& name, const CvarFacts& script,
+                                        const QByteArray& value, double graceSeconds);
     // The grace period the scripts take from the value of scr_sd_graceperiod ("" for none).
     static double graceSeconds(const QByteArray& value);
 };

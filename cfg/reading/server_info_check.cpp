@@ -14,7 +14,7 @@ void ServerInfoCheck::run(const CvarStore& cvars, const QByteArray& mapName,
     QList<InfoKey> keys;
     for (int i = 0; i < all.size(); ++i) {
         const StoredCvar& cvar = all[i];
-        if (cvar.flags & (CvarFlag::ServerInfo | CvarFlag::ServerInfoNoUpdate))
+        if (cvar.flags & (DvarFlag::ServerInfo | DvarFlag::ServerInfoNoUpdate))
             keys.append(
                 {cvar.name, CvarStore::lower(cvar.name) == "mapname" ? mapName : cvar.value, i});
     }

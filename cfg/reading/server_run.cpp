@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfg/reading/ban_check.h>
 #include <cfg/reading/cvar_values.h>
 #include <cfg/reading/engine_commands.h>
@@ -5,7 +6,6 @@
 #include <cfg/reading/joined_value.h>
 #include <cfg/reading/map_load.h>
 #include <cfg/reading/rotation_check.h>
-#include <cfg/reading/script_cvars.h>
 #include <cfg/reading/script_reading.h>
 #include <cfg/reading/server_info_check.h>
 #include <cfg/reading/server_run.h>
@@ -13,11 +13,17 @@
 #include <cfg/reading/shown_value.h>
 #include <cfg/reading/source_text.h>
 #include <cfg/reading/spoken.h>
+#include <cfg/reading/tolvane_comments.h>
+#include <cfg/reference/cvar_reference.h>
 
 namespace cfg {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+bool isLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 bool isValidName(QByteArrayView name) {
     for (char c : name) {
@@ -29,19 +35,28 @@ bool isValidName(QByteArrayView name) {
     return true;
 }
 
+// How the server's command line gives a cvar its value: "+set net_port 28961".
+QString commandLineSetting(const QByteArray& name, QByteArrayView value) {
+    const bool blank = value.isEmpty() || std::any_of(value.cbegin(), value.cend(), [](char c) {
+                           return static_cast<unsigned char>(c) <= ' ';
+                       });
+    return QStringLiteral("+set %1 %2")
+        .arg(Spoken::text(name), blank ? Spoken::quoted(value) : Spoken::text(value));
+}
+
 } // namespace
 
 ServerRun::ServerRun(const SourceText& source, const ShownComments& comments, HighBytes high,
-                     bool keepCommands)
+                     GameVersion version, bool keepCommands)
     : m_source(source)
     , m_comments(comments)
     , m_high(high)
+    , m_version(version)
+    , m_game(GameCvars::of(version))
     , m_keepCommands(keepCommands)
     , m_place(source, m_ran, m_findings) {
-    for (const RegisteredCvar& cvar : RegisteredCvars::all()) {
-        if (cvar.when == Registered::AtStartup)
-            m_cvars.registerCvar(cvar);
-    }
+    for (const GameCvars::Cvar& cvar : m_game.atStartup())
+        m_cvars.registerCvar(cvar);
 }
 
 void ServerRun::run(QByteArrayView text) {
@@ -49,7 +64,7 @@ void ServerRun::run(QByteArrayView text) {
     const QList<CommandSpan> spans = CommandSplitter::split(text);
     m_ran.reserve(spans.size());
     // A command makes at most one cvar; the game and its scripts make the rest.
-    m_cvars.reserve(m_cvars.all().size() + spans.size() + RegisteredCvars::all().size() + 2);
+    m_cvars.reserve(m_cvars.all().size() + spans.size() + m_game.atMapLoad().size() + 2);
     if (m_keepCommands)
         m_commands.reserve(spans.size());
     for (const CommandSpan& span : spans) {
@@ -78,30 +93,65 @@ void ServerRun::execute(int ran) {
     const bool isSet = EngineCommands::isSet(name);
     const bool isCommand = EngineCommands::isEngineCommand(name) ||
                            (m_mapLoaded && EngineCommands::isGameCommand(name));
-    const bool inComment = tellRunComment(ran, isSet || isCommand || m_cvars.find(first.text));
+    // From 1.2 on, the server hands pb_sv_ lines to PunkBuster and drops other pb_ lines before
+    // any cvar could take them.
+    const bool toPunkBuster = hasPunkBuster() && name.startsWith("pb_");
+    const bool known = isSet || isCommand || m_cvars.find(first.text) ||
+                       (toPunkBuster && name.startsWith("pb_sv_"));
+    const bool inComment = tellRunComment(ran, known);
+    // Text after a cut is told of at the cut, and the rest of a value at the value.
+    const bool toldElsewhere = inComment || command.span.afterCut || first.begin < m_shownValueEnd;
     if (isSet) {
         runSet(ran, 1, name);
         return;
     }
-    if (!isCommand && words.words.size() >= 2 && m_cvars.find(first.text)) {
+    if (!toPunkBuster && !isCommand && words.words.size() >= 2 && m_cvars.find(first.text)) {
         runSet(ran, 0, {});
         return;
     }
     recordCommand(ran, {}, {});
     if (name == "map" || name == "devmap" || name == "map_rotate") {
-        loadMap();
+        runMapCommand(ran, name);
         return;
     }
-    if (name == "exec" && words.words.size() != 2) {
-        m_place.onText(first.begin, command.span.end, {FindingKind::ExecArguments});
+    if (name == "exec") {
+        if (words.words.size() != 2)
+            m_place.onText(first.begin, command.span.end, {FindingKind::ExecArguments});
+        m_execSeen = m_execSeen || words.words.size() == 2;
         return;
     }
-    if (isCommand || m_cvars.find(first.text))
+    if (toPunkBuster) {
+        if (!name.startsWith("pb_sv_") && !toldElsewhere)
+            m_place.onText(
+                first.begin, first.end,
+                {FindingKind::PunkBusterLineDropped, {{"word"_L1, Spoken::quoted(first.text)}}});
         return;
-    // Text after a cut is told of at the cut, and the rest of a value at the value.
-    if (inComment || command.span.afterCut || first.begin < m_shownValueEnd)
+    }
+    if (isCommand || m_cvars.find(first.text) || toldElsewhere)
         return;
     tellUnknownCommand(ran);
+}
+
+bool ServerRun::hasPunkBuster() const {
+    return m_version != GameVersion::V1_0;
+}
+
+// Until a map runs, map_rotate with no rotation loads none; a file exec'd before it may give
+// one.
+void ServerRun::runMapCommand(int ran, const QByteArray& name) {
+    const RanCommand& command = m_ran[ran];
+    const auto& words = command.words.words;
+    if (name == "map_rotate" && !m_mapLoaded && !m_execSeen &&
+        m_cvars.find("sv_mapRotation"_ba)->value.isEmpty() &&
+        m_cvars.find("sv_mapRotationCurrent"_ba)->value.isEmpty())
+        m_place.onText(words.front().begin, command.span.end,
+                       {FindingKind::MapRotateWithoutRotation});
+    if (name != "map_rotate" && words.size() >= 2) {
+        if (std::optional<Verdict> verdict =
+                RotationCheck::mapOfOtherVersion(words[1].text, m_version))
+            m_place.onText(words[1].begin, words[1].end, std::move(*verdict));
+    }
+    loadMap();
 }
 
 bool ServerRun::tellRunComment(int ran, bool known) {
@@ -118,7 +168,16 @@ bool ServerRun::tellRunComment(int ran, bool known) {
         if (first.begin != comment->begin && known)
             m_place.onText(first.begin, command.span.end, {FindingKind::HashCommentRuns});
     } else {
-        m_place.onText(first.begin, command.span.end, {FindingKind::CommentRuns});
+        const QByteArrayView run = m_text.sliced(first.begin, command.span.end - first.begin);
+        if (known)
+            m_place.onText(
+                first.begin, command.span.end,
+                {FindingKind::CommentRuns, {{"command"_L1, Spoken::quoted(run.trimmed())}}});
+        else
+            m_place.onText(first.begin, command.span.end,
+                           {FindingKind::CommentRunsUnknown,
+                            {{"command"_L1, Spoken::quoted(run.trimmed())},
+                             {"word"_L1, Spoken::quoted(first.text)}}});
     }
     return true;
 }
@@ -134,11 +193,22 @@ void ServerRun::tellUnknownCommand(int ran) {
             m_place.onText(first.begin, command.span.end, {FindingKind::BlockCommentEndsAtLine});
         return;
     }
-    // PunkBuster takes its own commands outside the engine's list; what it does with them is
-    // not known here. A "#" that a person reads as a comment does nothing either.
+    // A "#" that a person reads as a comment does nothing, nor does a line ruled with dashes or
+    // stars: the game's console says it knows no such command, and that is all.
     const QByteArray name = CvarStore::lower(first.text);
-    if (name.startsWith("pb_") || name.startsWith('#'))
+    const int line = m_source.placeOf(first.begin).line;
+    const QByteArrayView lineText =
+        m_text.sliced(m_source.lineStart(line))
+            .first(qMin(m_source.lineEnd(line), m_text.size()) - m_source.lineStart(line));
+    if (name.startsWith('#') || std::none_of(lineText.cbegin(), lineText.cend(), isLetterOrDigit))
         return;
+    if (name.startsWith("pb_")) {
+        m_place.onText(first.begin, first.end,
+                       {FindingKind::PunkBusterNotInVersion,
+                        {{"version"_L1, TolvaneComments::nameOf(m_version)},
+                         {"word"_L1, Spoken::quoted(first.text)}}});
+        return;
+    }
     m_place.onText(first.begin, first.end,
                    {words.size() >= 2 ? FindingKind::UnknownCvar : FindingKind::UnknownCommand,
                     {{"word"_L1, Spoken::quoted(first.text)}}});
@@ -163,10 +233,12 @@ void ServerRun::runSet(int ran, int nameWord, const QByteArray& keyword) {
     if (!command.span.cut && !command.span.afterCut)
         tellShownValue(ran, nameWord, value);
     StoredCvar* cvar = m_cvars.find(name.text);
-    if (cvar)
+    if (cvar) {
         setExisting(ran, nameWord, *cvar, value);
-    else
+    } else {
         cvar = setNew(ran, nameWord, value);
+        noteTypo(ran, nameWord, keyword);
+    }
     addFlags(ran, *cvar, keyword);
 }
 
@@ -197,7 +269,7 @@ void ServerRun::setExisting(int ran, int nameWord, StoredCvar& cvar, const QByte
                        QStringLiteral("%L1").arg(limits::kLongestLoggedSet - cvar.name.size())}}});
         return;
     }
-    const RegisteredCvar* registered = cvar.registered;
+    const CvarFacts* registered = cvar.registered;
     if (registered && CvarValues::outside(*registered, CvarValues::numberOf(cvar.type, cut))) {
         m_place.onValue(origin, {FindingKind::ValueRefused,
                                  {{"value"_L1, Spoken::quoted(cut)},
@@ -207,21 +279,32 @@ void ServerRun::setExisting(int ran, int nameWord, StoredCvar& cvar, const QByte
         return;
     }
     std::optional<FindingKind> protection;
-    if (cvar.flags & CvarFlag::ReadOnly)
+    if (cvar.flags & DvarFlag::ReadOnly)
         protection = FindingKind::ReadOnly;
-    else if (cvar.flags & CvarFlag::Init)
+    else if (cvar.flags & DvarFlag::Init)
         protection = FindingKind::WriteProtected;
-    else if ((cvar.flags & CvarFlag::Cheat) && m_cvars.cheatsOff())
+    else if ((cvar.flags & DvarFlag::Cheat) && m_cvars.cheatsOff())
         protection = FindingKind::CheatProtected;
     if (protection) {
         if (shown != cvar.value)
             m_place.onValue(origin, {*protection,
                                      {{"name"_L1, Spoken::text(cvar.name)},
-                                      {"old"_L1, CvarValues::spoken(cvar.type, cvar.value)}}});
+                                      {"old"_L1, CvarValues::spoken(cvar.type, cvar.value)},
+                                      {"setting"_L1, commandLineSetting(cvar.name, cut)}}});
         return;
     }
-    if (std::optional<Verdict> verdict = CvarValues::readOtherwise(cvar.type, cut, shown))
-        m_place.onValue(origin, std::move(*verdict));
+    // "" read as 0 changes nothing where the cvar holds 0 already.
+    const bool unchangedEmpty = cut.isEmpty() && shown == cvar.value;
+    if (!unchangedEmpty) {
+        if (std::optional<Verdict> verdict = CvarValues::readOtherwise(cvar.type, cut, shown))
+            m_place.onValue(origin, std::move(*verdict));
+    }
+    // A latched cvar that no map load registers again waits for the server's next start.
+    if ((cvar.flags & DvarFlag::Latch) && registered && !registered->registeredAgain &&
+        shown != cvar.value)
+        m_place.onValue(origin, {FindingKind::TakesEffectAtRestart,
+                                 {{"value"_L1, CvarValues::spoken(cvar.type, shown)},
+                                  {"name"_L1, Spoken::text(cvar.name)}}});
     takeValue(cvar, shown, origin);
 }
 
@@ -229,7 +312,7 @@ StoredCvar* ServerRun::setNew(int ran, int nameWord, const QByteArray& value) {
     StoredCvar cvar;
     cvar.name = m_ran[ran].words.words[nameWord].text;
     cvar.value = value;
-    cvar.flags = CvarFlag::External;
+    cvar.flags = DvarFlag::External;
     cvar.origin = {ran, nameWord + 1};
     cvar.holders.append(cvar.origin);
     return m_cvars.add(std::move(cvar));
@@ -253,15 +336,46 @@ void ServerRun::takeValue(StoredCvar& cvar, const QByteArray& value, CvarOrigin 
 
 void ServerRun::addFlags(int ran, StoredCvar& cvar, const QByteArray& keyword) {
     if (keyword == "sets") {
-        cvar.flags |= CvarFlag::ServerInfo;
+        cvar.flags |= DvarFlag::ServerInfo;
         if (EngineCommands::publishesPassword(cvar.name, cvar.value)) {
             const CommandWord& word = m_ran[ran].words.words[0];
             m_place.onText(word.begin, word.end, {FindingKind::PasswordPublished});
         }
     } else if (keyword == "seta") {
-        cvar.flags |= CvarFlag::Archive;
+        cvar.flags |= DvarFlag::Archive;
     } else if (keyword == "setu") {
-        cvar.flags |= CvarFlag::UserInfo;
+        cvar.flags |= DvarFlag::UserInfo;
+    }
+}
+
+// A name that nothing reads, near one that the game reads: told once the run is over, when it
+// is known what the meant cvar ends with.
+void ServerRun::noteTypo(int ran, int nameWord, const QByteArray& keyword) {
+    if (keyword != "set" && keyword != "sets" && keyword != "seta")
+        return;
+    const QString meant =
+        CvarReference::probablyMeant(m_ran[ran].words.words[nameWord].text, m_version);
+    if (!meant.isEmpty())
+        m_typos.append({{ran, nameWord + 1}, meant.toLatin1()});
+}
+
+void ServerRun::tellTypos() {
+    for (const Typo& typo : std::as_const(m_typos)) {
+        const StoredCvar* meant = m_cvars.find(typo.meant);
+        QString state = QStringLiteral("unset");
+        if (meant && meant->origin.fromConfig())
+            state = QStringLiteral("as line %1 sets it")
+                        .arg(m_source.placeOf(m_ran[meant->origin.ran].span.begin).line + 1);
+        else if (meant && meant->value.isEmpty())
+            state = QStringLiteral("empty");
+        else if (meant)
+            state = QStringLiteral("at %1").arg(CvarValues::spoken(meant->type, meant->value));
+        const CommandWord& name =
+            m_ran[typo.origin.ran].words.words[typo.origin.firstValueWord - 1];
+        m_place.onName(typo.origin, {FindingKind::CvarTypo,
+                                     {{"name"_L1, Spoken::text(name.text)},
+                                      {"meant"_L1, Spoken::text(typo.meant)},
+                                      {"state"_L1, state}}});
     }
 }
 
@@ -269,35 +383,36 @@ void ServerRun::loadMap() {
     if (m_mapLoaded)
         return;
     m_mapLoaded = true;
-    MapLoad::registerGameCvars(m_cvars, m_place);
+    MapLoad::registerGameCvars(m_game, m_cvars, m_place);
 }
 
 void ServerRun::finish() {
-    const QByteArray mapName = RotationCheck::run(m_cvars, m_place);
+    const QByteArray mapName = RotationCheck::run(m_cvars, m_version, m_place);
     loadMap();
     checkScriptCvars();
     ServerInfoCheck::run(m_cvars, mapName, m_place);
     BanCheck::run(m_cvars, m_place);
     checkLongCreatedValues();
+    tellTypos();
 }
 
 void ServerRun::checkScriptCvars() {
     const StoredCvar* grace = m_cvars.find("scr_sd_graceperiod"_ba);
     const double graceSeconds = ScriptReading::graceSeconds(grace ? grace->value : QByteArray());
-    for (const ScriptCvar& script : ScriptCvars::all()) {
-        const StoredCvar* cvar = m_cvars.find(QByteArray(script.name));
+    for (const GameCvars::Cvar& script : m_game.readByScripts()) {
+        const StoredCvar* cvar = m_cvars.find(*script.name);
         if (!cvar || !cvar->origin.fromConfig())
             continue;
         if (std::optional<Verdict> verdict =
-                ScriptReading::judge(script, cvar->value, graceSeconds))
+                ScriptReading::judge(*script.name, *script.facts, cvar->value, graceSeconds))
             m_place.onValue(cvar->origin, std::move(*verdict));
     }
 }
 
 void ServerRun::checkLongCreatedValues() {
     for (const StoredCvar& cvar : std::as_const(m_cvars.all())) {
-        const bool shown = cvar.flags & (CvarFlag::ServerInfo | CvarFlag::Archive);
-        if ((cvar.flags & CvarFlag::External) && shown &&
+        const bool shown = cvar.flags & (DvarFlag::ServerInfo | DvarFlag::Archive);
+        if ((cvar.flags & DvarFlag::External) && shown &&
             cvar.value.size() > limits::kLongestShownValue && cvar.origin.fromConfig())
             m_place.onValue(cvar.origin, {FindingKind::ValueTooLongToShow});
     }

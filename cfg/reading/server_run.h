@@ -10,15 +10,15 @@ namespace cfg {
 class ShownComments;
 class SourceText;
 
-// One run of a config through a small model of the server: its cvars with their types, ranges
-// and flags, the map loads, the server info, the rotation, the bans and the scripts' reading
-// of their cvars. It assumes the server was started with "+exec FILE +map_rotate" and follows
-// no exec.
+// One run of a config through a small model of the server of one game version: its cvars with
+// their types, ranges and flags, the map loads, the server info, the rotation, the bans and the
+// scripts' reading of their cvars. It assumes the server was started with "+exec FILE +map_rotate"
+// and follows no exec.
 class ServerRun {
 public:
     // Without `keepCommands` only the findings are kept.
     ServerRun(const SourceText& source, const ShownComments& comments, HighBytes high,
-              bool keepCommands);
+              GameVersion version, bool keepCommands);
 
     // `text` is the file as the engine takes it: up to its first NUL.
     void run(QByteArrayView text);
@@ -31,12 +31,16 @@ private:
     // A command that a person reads as part of a comment; true when it was told of.
     bool tellRunComment(int ran, bool known);
     void tellUnknownCommand(int ran);
+    bool hasPunkBuster() const;
+    void runMapCommand(int ran, const QByteArray& name);
     void runSet(int ran, int nameWord, const QByteArray& keyword);
     void tellShownValue(int ran, int nameWord, const QByteArray& value);
     void setExisting(int ran, int nameWord, StoredCvar& cvar, const QByteArray& value);
     StoredCvar* setNew(int ran, int nameWord, const QByteArray& value);
     void takeValue(StoredCvar& cvar, const QByteArray& value, CvarOrigin origin);
     void addFlags(int ran, StoredCvar& cvar, const QByteArray& keyword);
+    void noteTypo(int ran, int nameWord, const QByteArray& keyword);
+    void tellTypos();
     void loadMap();
     void finish();
     void checkScriptCvars();
@@ -46,6 +50,8 @@ private:
     const SourceText& m_source;
     const ShownComments& m_comments;
     HighBytes m_high;
+    GameVersion m_version;
+    const GameCvars& m_game;
     bool m_keepCommands;
     QByteArrayView m_text;
     CvarStore m_cvars;
@@ -56,6 +62,12 @@ private:
     // as further commands: those are told of on the set.
     qsizetype m_shownValueEnd = 0;
     bool m_mapLoaded = false;
+    bool m_execSeen = false; // a file exec'd before may give what this one lacks
+    struct Typo {
+        CvarOrigin origin;
+        QByteArray meant;
+    };
+    QList<Typo> m_typos;
     QList<ReadCommand> m_commands;
 };
 

@@ -28,6 +28,8 @@ public:
     const Comment* carriedEndingAt(qsizetype offset) const;
     // Where the first comment at or after `from` begins, or `end` if none begins before it.
     qsizetype firstFrom(qsizetype from, qsizetype end) const;
+    // Every comment, by where it begins.
+    const QList<Comment>& all() const { return m_comments; }
 
 private:
     QList<Comment> m_comments; // by where they begin

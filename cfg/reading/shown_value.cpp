@@ -47,6 +47,12 @@ qsizetype shownCommandEnd(QByteArrayView text, qsizetype from) {
     return text.size();
 }
 
+// "x\" closes nothing for the game, which sets x" and reads on.
+bool endsInEscapedQuote(QByteArrayView written, QByteArrayView value) {
+    return written.size() >= 3 && written.startsWith('"') && written.endsWith("\\\"") &&
+           value.endsWith('"');
+}
+
 struct Reason {
     FindingKind kind;
     bool readsPastComment = false; // the game reads words the person takes as a comment
@@ -90,10 +96,13 @@ std::optional<ShownValueDifference> ShownValue::compare(QByteArrayView text,
     const qsizetype shownEnd = qMax(command.span.end, shownCommandEnd(text, name.end));
     const qsizetype commentAt = comments.firstFrom(name.end, shownEnd);
     const QByteArrayView rest = text.sliced(name.end, commentAt - name.end);
-    if (showsValue(rest, value))
+    if (showsValue(rest, value) && !endsInEscapedQuote(trimmed(rest), value))
         return std::nullopt;
     const QByteArrayView written = trimmed(rest);
-    const Reason reason = reasonFor(text, command, nameWord, written, shownEnd, commentAt);
+    // A person reads "C:\games\" as a path in quotes; the game reads on past the last quote.
+    const Reason reason = endsInEscapedQuote(written, value)
+                              ? Reason{FindingKind::EscapedQuoteEndsValue}
+                              : reasonFor(text, command, nameWord, written, shownEnd, commentAt);
     const qsizetype begin = name.end + (written.data() - rest.data());
     qsizetype end = begin + written.size();
     if (reason.readsPastComment)
