@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <app/command_line.h>
 #include <cfg/reading/config_reader.h>
 #include <cfg/reading/finding_card.h>
 #include <cfg/reading/finding_kinds.h>
+#include <cfg/reading/tolvane_comments.h>
+#include <cfg/reference/cvar_reference.h>
 #include <QFile>
 #include <QFileInfo>
 
@@ -48,7 +51,40 @@ std::optional<QByteArray> readFile(const QString& name, QString& reason) {
     return bytes;
 }
 
-int checkFile(const QString& name, std::FILE* out, std::FILE* err) {
+// Text for a terminal: each line of prose wrapped at 78 columns; lines indented by four spaces
+// (a config, or what the check prints of it) are left whole.
+QString forTerminal(const QString& text) {
+    constexpr qsizetype kWidth = 78;
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("    ")) || line.size() <= kWidth) {
+            lines.append(line);
+            continue;
+        }
+        QString wrapped;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+            if (!wrapped.isEmpty() && wrapped.size() + 1 + word.size() > kWidth) {
+                lines.append(wrapped);
+                wrapped.clear();
+            }
+            wrapped += (wrapped.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines.append(wrapped);
+    }
+    return lines.join(u'\n');
+}
+
+QString reportLine(const QString& file, const cfg::Finding& finding, bool silenced) {
+    const bool error = finding.severity() == cfg::Finding::Severity::Error;
+    return QStringLiteral("%1:%2:%3: %4: %5 [%6]%7\n")
+        .arg(file)
+        .arg(finding.line + 1)
+        .arg(finding.start + 1)
+        .arg(error ? QStringLiteral("error") : QStringLiteral("warning"), finding.sentence(),
+             finding.code(), silenced ? QStringLiteral(" (silenced)") : QString());
+}
+
+int checkFile(const QString& name, const CommandLine& line, std::FILE* out, std::FILE* err) {
     QString reason;
     const std::optional<QByteArray> bytes = readFile(name, reason);
     if (!bytes) {
@@ -56,28 +92,47 @@ int checkFile(const QString& name, std::FILE* out, std::FILE* err) {
         return kTrouble;
     }
     const QString shownName = name == QStringLiteral("-") ? QStringLiteral("<stdin>") : name;
-    const cfg::ConfigReading reading = cfg::ConfigReader::read(*bytes);
-    QString report;
-    for (const cfg::Finding& finding : reading.findings) {
-        const bool error = finding.severity() == cfg::Finding::Severity::Error;
-        report += QStringLiteral("%1:%2:%3: %4: %5 [%6]\n")
-                      .arg(shownName)
-                      .arg(finding.line + 1)
-                      .arg(finding.start + 1)
-                      .arg(error ? QStringLiteral("error") : QStringLiteral("warning"),
-                           finding.sentence(), finding.code());
+    const cfg::ConfigReading reading = cfg::ConfigReader::read(*bytes, {.game = line.game});
+    // Silenced findings stand among the others, in the order of the file.
+    QList<std::pair<const cfg::Finding*, bool>> shown;
+    for (const cfg::Finding& finding : reading.findings)
+        shown.append({&finding, false});
+    if (line.allFindings) {
+        for (const cfg::Finding& finding : reading.silenced)
+            shown.append({&finding, true});
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.first->line, a.first->start) <
+                   std::pair(b.first->line, b.first->start);
+        });
     }
+    QString report;
+    for (const auto& [finding, silenced] : std::as_const(shown))
+        report += reportLine(shownName, *finding, silenced);
     print(out, report);
     return reading.findings.isEmpty() ? kNoFindings : kFindings;
 }
 
-int explain(const QString& word, std::FILE* out, std::FILE* err) {
+int explain(const QString& word, cfg::GameVersion game, std::FILE* out, std::FILE* err) {
     if (const cfg::FindingKindInfo* kind = cfg::FindingKinds::byCode(word)) {
-        print(out, cfg::FindingCard::text(*kind));
+        print(out, forTerminal(cfg::FindingCard::text(*kind)));
         return 0;
     }
-    print(err, QStringLiteral("tolvane: no such code or cvar: %1\nThe nearest codes: %2\n")
-                   .arg(word, cfg::FindingKinds::nearestCodes(word).join(QStringLiteral(", "))));
+    if (const std::optional<cfg::CvarCard> card = cfg::CvarReference::card(word, game)) {
+        print(out,
+              forTerminal(QStringLiteral("%1 (game %2)\n%3")
+                              .arg(card->name(), cfg::CvarCard::versionName(game), card->text())));
+        return 0;
+    }
+    // Codes hold a hyphen and names never do: the nearest of the kind the word looks like, or
+    // of the other kind when none of that is near.
+    QStringList nearestCvars;
+    if (!cfg::FindingKinds::looksLikeCode(word))
+        nearestCvars = cfg::CvarReference::nearest(word, game, 3);
+    const bool cvars = !nearestCvars.isEmpty();
+    print(err, QStringLiteral("tolvane: no such code or cvar: %1\nThe nearest %2: %3\n")
+                   .arg(word, cvars ? QStringLiteral("cvars") : QStringLiteral("codes"),
+                        (cvars ? nearestCvars : cfg::FindingKinds::nearestCodes(word))
+                            .join(QStringLiteral(", "))));
     return kTrouble;
 }
 
@@ -87,21 +142,32 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     CommandLine line;
     QStringList positional;
     bool check = false;
+    bool explain = false;
     bool optionsEnded = false;
+    const auto misused = [&line](const QString& why) {
+        line.action = Action::Misuse;
+        line.misuse = why;
+        return line;
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || !isOption(argument)) {
             positional.append(argument);
-        } else if (argument == QStringLiteral("--explain")) {
-            line.action = i + 1 < arguments.size() ? Action::Explain : Action::Misuse;
-            line.word = arguments.value(i + 1);
-            if (line.action == Action::Misuse)
-                line.misuse = QStringLiteral("--explain needs a code");
-            return line;
         } else if (argument == QStringLiteral("--")) {
             optionsEnded = true;
         } else if (argument == QStringLiteral("--check")) {
             check = true;
+        } else if (argument == QStringLiteral("--all")) {
+            line.allFindings = true;
+        } else if (argument == QStringLiteral("--explain")) {
+            explain = true;
+        } else if (argument == QStringLiteral("--game")) {
+            const std::optional<cfg::GameVersion> game =
+                cfg::TolvaneComments::versionNamed(arguments.value(i + 1));
+            if (!game)
+                return misused(QStringLiteral("--game takes 1.0, 1.2 or 1.3"));
+            line.game = *game;
+            ++i;
         } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
             line.action = Action::Help;
             return line;
@@ -109,23 +175,27 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             line.action = Action::Version;
             return line;
         } else {
-            line.action = Action::Misuse;
-            line.misuse = QStringLiteral("unknown option %1").arg(argument);
-            return line;
+            return misused(QStringLiteral("unknown option %1").arg(argument));
         }
     }
+    if (explain) {
+        if (positional.size() != 1 || check)
+            return misused(QStringLiteral("--explain takes one code or cvar name"));
+        line.action = Action::Explain;
+        line.word = positional.front();
+        return line;
+    }
     if (check) {
-        line.action = positional.isEmpty() ? Action::Misuse : Action::Check;
-        line.files = positional;
         if (positional.isEmpty())
-            line.misuse = QStringLiteral("--check needs a file");
+            return misused(QStringLiteral("--check needs a file"));
+        line.action = Action::Check;
+        line.files = positional;
         return line;
     }
-    if (positional.size() > 1) {
-        line.action = Action::Misuse;
-        line.misuse = QStringLiteral("the window opens one file at a time");
-        return line;
-    }
+    if (line.allFindings)
+        return misused(QStringLiteral("--all goes with --check"));
+    if (positional.size() > 1)
+        return misused(QStringLiteral("the window opens one file at a time"));
     line.fileToOpen = positional.value(0);
     return line;
 }
@@ -149,11 +219,11 @@ int CommandLine::run(std::FILE* out, std::FILE* err) const {
         print(err, QStringLiteral("tolvane: %1\n").arg(misuse) + usage());
         return kTrouble;
     case Action::Explain:
-        return explain(word, out, err);
+        return explain(word, game, out, err);
     case Action::Check: {
         int status = kNoFindings;
         for (const QString& file : files)
-            status = qMax(status, checkFile(file, out, err));
+            status = qMax(status, checkFile(file, *this, out, err));
         return status;
     }
     case Action::StartWindow:
@@ -165,8 +235,8 @@ int CommandLine::run(std::FILE* out, std::FILE* err) const {
 QString CommandLine::usage() {
     return QStringLiteral(
         "Usage: tolvane [FILE]\n"
-        "       tolvane --check FILE...\n"
-        "       tolvane --explain CODE\n"
+        "       tolvane --check [--all] [--game VERSION] FILE...\n"
+        "       tolvane --explain [--game VERSION] CODE|CVAR\n"
         "       tolvane --help | --version\n"
         "\n"
         "Without --check, starts the window; a FILE named is opened in it.\n"
@@ -174,9 +244,16 @@ QString CommandLine::usage() {
         "  --check FILE...  check each FILE as Call of Duty 2's server reads it and print\n"
         "                   FILE:LINE:COLUMN: error|warning: what the game does instead\n"
         "                   [CODE]; - reads standard input\n"
-        "  --explain CODE   tell what a finding's CODE means and what to do about it\n"
+        "  --all            print the findings that the file's comments silence too\n"
+        "  --game VERSION   read as the stock server 1.0, 1.2 or 1.3 (1.3 unless told; a\n"
+        "                   file's comment \"// tolvane: game 1.2\" goes over it)\n"
+        "  --explain WORD   tell what a finding's code means and what to do about it, or\n"
+        "                   what a cvar does\n"
         "  --help           print this help\n"
         "  --version        print the version\n"
+        "\n"
+        "A comment \"// tolvane: ignore CODE[,CODE...]\" silences the codes on the next line\n"
+        "that holds a command, and \"// tolvane: ignore-file CODE[,CODE...]\" in the file.\n"
         "\n"
         "Exit status of --check: 0 when nothing is found, 1 when something is, 2 when a\n"
         "file cannot be read.\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/game_version.h>
 #include <cstdio>
 #include <QStringList>
 
@@ -10,7 +11,7 @@ struct CommandLine {
     enum class Action {
         StartWindow, // with `fileToOpen`, if one was named
         Check,       // check `files` and print what the game reads otherwise
-        Explain,     // print the card of `word`, a finding's code
+        Explain,     // print the card of `word`, a finding's code or a cvar's name
         Help,
         Version,
         Misuse, // print the usage and leave with status 2
@@ -21,6 +22,9 @@ struct CommandLine {
     QString fileToOpen;
     QString word;   // to explain
     QString misuse; // what was wrong, said before the usage
+    // The version read as and explained for, unless a file's comment names one.
+    cfg::GameVersion game = cfg::GameVersion::V1_3;
+    bool allFindings = false; // silenced ones too
 
     // The arguments after the program's name.
     static CommandLine parse(const QStringList& arguments);

@@ -145,7 +145,41 @@ private Q_SLOTS:
                    "tolvane: no such code or cvar: valu\nThe nearest codes: value-refused, ");
         QTest::newRow("explain nothing")
             << QStringList{"--explain"} << QByteArray() << 2 << QByteArray()
-            << QByteArray("tolvane: --explain needs a code\nUsage: tolvane");
+            << QByteArray("tolvane: --explain takes one code or cvar name\nUsage: tolvane");
+        QTest::newRow("explain a name that is no cvar")
+            << QStringList{"--explain", "sv_hostnam"} << QByteArray() << 2 << QByteArray()
+            << QByteArray("tolvane: no such code or cvar: sv_hostnam\nThe nearest cvars: "
+                          "sv_hostname");
+        QTest::newRow("a game version that is none")
+            << QStringList{"--check", "--game", "1.1", "clean.cfg"} << QByteArray() << 2
+            << QByteArray() << QByteArray("tolvane: --game takes 1.0, 1.2 or 1.3\nUsage: tolvane");
+        QTest::newRow("a game version missing")
+            << QStringList{"--check", "clean.cfg", "--game"} << QByteArray() << 2 << QByteArray()
+            << QByteArray("tolvane: --game takes 1.0, 1.2 or 1.3\nUsage: tolvane");
+        QTest::newRow("read as 1.0")
+            << QStringList{"--game", "1.0", "--check", "-"} << QByteArray("pb_sv_enable\n") << 1
+            << QByteArray("<stdin>:1:1: warning: The game 1.0 has no "
+                          "PunkBuster and ignores \"pb_sv_enable\": "
+                          "PunkBuster came with patch 1.2. "
+                          "[punkbuster-not-in-version]\n")
+            << QByteArray();
+        QTest::newRow("the file's comment goes over --game")
+            << QStringList{"--game", "1.0", "--check", "-"}
+            << QByteArray("// tolvane: game 1.3\npb_sv_enable\n") << 0 << QByteArray()
+            << QByteArray();
+        QTest::newRow("silenced, not printed")
+            << QStringList{"--check", "-"}
+            << QByteArray("// tolvane: ignore value-refused\nset sv_maxclients 100\n") << 0
+            << QByteArray() << QByteArray();
+        QTest::newRow("silenced, printed with --all")
+            << QStringList{"--check", "--all", "-"}
+            << QByteArray("// tolvane: ignore value-refused\nset sv_maxclients 100\n") << 0
+            << QByteArray("<stdin>:2:19: warning: The game refuses \"100\" and keeps "
+                          "sv_maxclients at 20: it takes 1 to 64. [value-refused] (silenced)\n")
+            << QByteArray();
+        QTest::newRow("--all without --check")
+            << QStringList{"--all", "a.cfg"} << QByteArray() << 2 << QByteArray()
+            << QByteArray("tolvane: --all goes with --check\nUsage: tolvane");
         QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0
                                  << QByteArray("tolvane 2.1\n") << QByteArray();
     }
@@ -181,12 +215,27 @@ private Q_SLOTS:
         }));
     }
 
+    // The card of a cvar, for the game version asked for.
+    void explainPrintsACvarsCard() {
+        const Run in1_0 =
+            runTolvane({"--explain", "SV_WWWDOWNLOAD", "--game", "1.0"}, m_folder.path());
+        QCOMPARE(in1_0.status, 0);
+        QVERIFY(in1_0.out.startsWith("sv_wwwDownload (game 1.0)\n"));
+        QVERIFY(in1_0.out.contains("Read by: nothing in the stock game 1.0"));
+        const Run in1_3 = runTolvane({"--explain", "sv_wwwDownload"}, m_folder.path());
+        QVERIFY(in1_3.out.startsWith("sv_wwwDownload (game 1.3)\n"));
+        QVERIFY(in1_3.out.contains("Read by: the server"));
+        for (const QByteArray& line : in1_3.out.split('\n'))
+            QVERIFY2(line.size() <= 78, line.constData());
+    }
+
     void helpCoversBothWaysOfRunning() {
         const Run run = runTolvane({"--help"}, m_folder.path());
         QCOMPARE(run.status, 0);
         QVERIFY(run.err.isEmpty());
         QVERIFY(run.out.contains("tolvane [FILE]"));
-        QVERIFY(run.out.contains("tolvane --check FILE..."));
+        QVERIFY(run.out.contains("tolvane --check [--all] [--game VERSION] FILE..."));
+        QVERIFY(run.out.contains("tolvane --explain [--game VERSION] CODE|CVAR"));
     }
 
     // The window needs a display: without one the program says so, rather than the toolkit

@@ -12,24 +12,6 @@ QString severityWord(Finding::Severity severity) {
                                                 : QStringLiteral("warning");
 }
 
-// Prose wrapped at the width of a terminal, as manual pages read.
-QString wrapped(const QString& text, qsizetype width = 78) {
-    QString lines;
-    qsizetype lineLength = 0;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
-            lines += u'\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            lines += u' ';
-            ++lineLength;
-        }
-        lines += word;
-        lineLength += word.size();
-    }
-    return lines + u'\n';
-}
-
 QString indented(const QString& text) {
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
@@ -55,14 +37,14 @@ QString whatTheCheckSays(const FindingKindInfo& kind) {
 QString FindingCard::text(const FindingKindInfo& kind) {
     QString card = QStringLiteral("%1 (%2)\n")
                        .arg(QString::fromLatin1(kind.code), severityWord(kind.severity));
-    card += wrapped(QString::fromUtf8(kind.summary)) + u'\n';
-    card += wrapped(QStringLiteral("Why: ") + QString::fromUtf8(kind.why)) + u'\n';
+    card += QString::fromUtf8(kind.summary) + QStringLiteral("\n\n");
+    card += QStringLiteral("Why: %1\n\n").arg(QString::fromUtf8(kind.why));
     if (kind.makeExample)
-        card += wrapped(QStringLiteral("Example: %1.").arg(QString::fromUtf8(kind.example)));
+        card += QStringLiteral("Example: %1.\n").arg(QString::fromUtf8(kind.example));
     else
         card += QStringLiteral("Example:\n") + indented(Spoken::text(kind.example));
     card += QStringLiteral("What the check says of it:\n") + indented(whatTheCheckSays(kind));
-    card += u'\n' + wrapped(QStringLiteral("What to do: ") + QString::fromUtf8(kind.remedy));
+    card += QStringLiteral("\nWhat to do: %1\n").arg(QString::fromUtf8(kind.remedy));
     return card;
 }
 
