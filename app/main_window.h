@@ -40,10 +40,9 @@ class MainWindow : public QMainWindow {
 public:
     enum class State { Editing, Generated };
 
-    // The program makes each page's controls when the page is first shown; by default they are
-    // all made at once, for callers that reach controls by name before showing their page.
-    explicit MainWindow(pages::PageBuilding building = pages::PageBuilding::AllAtOnce,
-                        QWidget* parent = nullptr);
+    // The program makes each page's controls when the page is first shown (startMainWindow());
+    // made all at once, every control is there by name before its page shows.
+    explicit MainWindow(pages::PageBuilding building, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The settings pages are open and "Create!" writes the script.

@@ -1,9 +1,11 @@
 #include "application_id.h"
 
 #include <app/app_appearance.h>
+#include <app/main_window.h>
 #include <app/program_icon.h>
 #include <app/startup.h>
 #include <QApplication>
+#include <QTimer>
 
 namespace app {
 
@@ -16,6 +18,16 @@ void initApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     QApplication::setWindowIcon(programIcon());
     applyAppearance(application);
+}
+
+std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen) {
+    auto window = std::make_unique<MainWindow>(pages::PageBuilding::WhenFirstShown);
+    window->show();
+    if (!fileToOpen.isEmpty()) {
+        QTimer::singleShot(0, window.get(),
+                           [opening = window.get(), fileToOpen] { opening->openFile(fileToOpen); });
+    }
+    return window;
 }
 
 bool displayIsReachable() {

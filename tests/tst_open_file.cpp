@@ -80,7 +80,7 @@ private Q_SLOTS:
     }
     void init() {
         QVERIFY(m_dir.isValid());
-        m_ui.open(pages::PageBuilding::WhenFirstShown);
+        m_ui.open();
     }
     void cleanup() { m_ui.close(); }
 
@@ -338,16 +338,25 @@ private Q_SLOTS:
         QCOMPARE(editorText(), QString());
     }
 
-    // As the command line does: straight after show(), before any event is handled.
+    void fileOpensRightAfterTheWindowShows_data() {
+        QTest::addColumn<bool>("named");
+        // The command line names it, and it is read once the event loop runs.
+        QTest::newRow("named when starting") << true;
+        // As the screenshot tool does: straight after the start, before any event is handled.
+        QTest::newRow("opened right after the start") << false;
+    }
     void fileOpensRightAfterTheWindowShows() {
+        QFETCH(bool, named);
         m_ui.close();
         const QString path = write("server.cfg", "set a 1\r\n");
-        app::MainWindow window(pages::PageBuilding::WhenFirstShown);
-        window.show();
-        QVERIFY(window.openFile(path));
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.findChild<QPlainTextEdit*>("Editor")->toPlainText(), "set a 1\n");
-        QVERIFY(window.findChild<QPlainTextEdit*>("Editor")->isVisible());
+        const std::unique_ptr<app::MainWindow> window =
+            named ? app::startMainWindow(path) : app::startMainWindow();
+        if (!named)
+            QVERIFY(window->openFile(path));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* editor = window->findChild<QPlainTextEdit*>("Editor");
+        QTRY_COMPARE(editor->toPlainText(), "set a 1\n");
+        QVERIFY(editor->isVisible());
     }
 
     void refusedFileLeavesTheWindowAsItWas_data() {

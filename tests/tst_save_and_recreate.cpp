@@ -210,7 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, rowStart);
         QFETCH(QString, separator);
         const QString typed = separator.at(0).isNull() ? QString() : QStringLiteral(" ");
-        auto* control = m_ui.find<QWidget>(field);
+        auto* control = m_ui.reach<QWidget>(field);
         auto* edit = qobject_cast<QComboBox*>(control)
                          ? qobject_cast<QComboBox*>(control)->lineEdit()
                          : qobject_cast<QLineEdit*>(control);
