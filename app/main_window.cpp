@@ -7,6 +7,7 @@
 #include <app/editor/unsaved_work.h>
 #include <app/main_window.h>
 #include <app/menu_icons.h>
+#include <app/program_name.h>
 #include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
 #include <cfg/cfg_generator.h>
@@ -71,7 +72,7 @@ QPushButton* footerButton(const QString& name, const QString& caption, const QSt
 MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("Form1");
-    setWindowTitle("Call of Duty 2 - Tolvane 2.1");
+    setWindowTitle(kWindowTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -3,6 +3,7 @@
 #include <app/app_appearance.h>
 #include <app/main_window.h>
 #include <app/program_icon.h>
+#include <app/program_name.h>
 #include <app/startup.h>
 #include <QApplication>
 #include <QTimer>
@@ -12,8 +13,8 @@ namespace app {
 void initApplication(QApplication& application) {
     // The name, not the display name: X11 window managers would add a display name to every
     // window caption.
-    QApplication::setApplicationName("Tolvane 2.1");
-    QApplication::setApplicationVersion("2.1");
+    QApplication::setApplicationName(kProgramName);
+    QApplication::setApplicationVersion(TOLVANE_VERSION);
     QApplication::setOrganizationName("Halvery");
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     QApplication::setWindowIcon(programIcon());
