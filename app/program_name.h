@@ -4,9 +4,9 @@
 // CMakeLists.txt, as TOLVANE_VERSION).
 namespace app {
 
-// "Tolvane 2.1": the application's name, and the banner's title.
+// "Tolvane" and the version: the application's name, and the banner's title.
 inline constexpr char kProgramName[] = "Tolvane " TOLVANE_VERSION;
-// "Call of Duty 2 - Tolvane 2.1": the title of the main window and the About window.
+// The title of the main window and the About window.
 inline constexpr char kWindowTitle[] = "Call of Duty 2 - Tolvane " TOLVANE_VERSION;
 
 } // namespace app

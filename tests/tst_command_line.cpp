@@ -140,7 +140,7 @@ private Q_SLOTS:
             << QStringList{"a.cfg", "b.cfg"} << QByteArray() << 2 << QByteArray()
             << QByteArray("tolvane: the window opens one file at a time\nUsage: tolvane");
         QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0
-                                 << QByteArray("tolvane 2.1\n") << QByteArray();
+                                 << QByteArray("tolvane " TOLVANE_VERSION "\n") << QByteArray();
     }
     void checkPrintsFindingsAndStatus() {
         QFETCH(QStringList, arguments);

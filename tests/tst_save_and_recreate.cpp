@@ -177,7 +177,7 @@ private Q_SLOTS:
         m_ui.click("btnSave");
 
         QVERIFY(answer.seen);
-        QCOMPARE(answer.title, "Tolvane 2.1");
+        QCOMPARE(answer.title, "Tolvane " TOLVANE_VERSION);
         QVERIFY2(answer.text.contains(path), qPrintable(answer.text));
         QVERIFY2(answer.text.contains(reason), qPrintable(answer.text));
         QVERIFY2(!answer.text.contains(rcon), "the message shows a password");
