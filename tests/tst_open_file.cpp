@@ -115,6 +115,14 @@ private Q_SLOTS:
             << QString::fromUtf8("set a 1\nset b \"★\"\nset c \"Д\"\n")
             << "3 lines, UTF-8, CR LF." + saving1252 +
                    " Line 2 holds a character it has no byte for: replace it to save.";
+        QTest::newRow("Windows-1252 0x85 is an ellipsis, no line end")
+            << QByteArray("set a \"x\x85y\"\r\nset b 1\r\n")
+            << QString::fromUtf8("set a \"x…y\"\nset b 1\n") << "2 lines, Windows-1252, CR LF.";
+        QTest::newRow("UTF-8 NEL is no line end")
+            << QByteArray("set a \"x\xC2\x85y\"\r\nset b 1\r\n")
+            << QString::fromUtf16(u"set a \"x\u0085y\"\nset b 1\n")
+            << "2 lines, UTF-8, CR LF." + saving1252 +
+                   " Line 1 holds a character it has no byte for: replace it to save.";
         QTest::newRow("broken UTF-8 is Windows-1252")
             << QByteArray("set a \"Caf\xC3\"\r\nset b \"\xC3\xA9\"\r\n")
             << QString::fromUtf8("set a \"CafÃ\"\nset b \"Ã©\"\n")
