@@ -372,7 +372,7 @@ void MainWindow::openDropped(const QStringList& paths) {
 
 // The file is read before anything is asked, so that one that cannot be opened costs nothing.
 bool MainWindow::openFile(const QString& path) {
-    cfg::CfgReading reading = cfg::CfgFileReader::read(path);
+    cfg::CfgOpenResult reading = cfg::CfgFileReader::read(path);
     if (reading.cfg) {
         const Settled settled = settleUnsavedWork(Leaving::Open);
         if (settled == Settled::Cancelled)
