@@ -293,6 +293,10 @@ void MainWindow::setShownAndEnabled(QWidget* widget, bool on) {
 }
 
 void MainWindow::btnFinishClick() {
+    createScript();
+}
+
+void MainWindow::createScript() {
     const QList<const cfg::CfgSection*> sections(m_pages.cbegin(), m_pages.cend());
     const auto headers =
         m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
@@ -309,6 +313,10 @@ void MainWindow::focusEditorAtStart() {
 }
 
 void MainWindow::btnRecClick() {
+    backToSettings();
+}
+
+void MainWindow::backToSettings() {
     if (!recreateDropsNothingUnasked())
         return;
     if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)
@@ -462,7 +470,7 @@ bool MainWindow::saveForQuestion() {
     if (m_state == State::Generated)
         return save();
     const int page = m_tabs->currentIndex();
-    btnFinishClick();
+    createScript();
     if (save())
         return true;
     dropScript();

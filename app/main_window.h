@@ -86,6 +86,11 @@ private:
 
     void btnFinishClick();
     void btnRecClick();
+    // Writes the pages' script into the Editor and moves to `Generated`.
+    void createScript();
+    // Throws the script away and opens the settings pages again, once what that would lose is
+    // settled with the user.
+    void backToSettings();
     // The Editor takes the keyboard, its text cursor on the first line.
     void focusEditorAtStart();
     // Empties the Editor and opens the settings pages again.
