@@ -290,7 +290,11 @@ private Q_SLOTS:
             list = name->completer()->popup();
             // The folder is listed in the background: the list opens once it is.
             QTRY_VERIFY((name->completer()->complete(), list->isVisible()));
-            dialog->selectFile(path);
+            // The whole name typed, the list still open on it. (selectFile() would leave the
+            // field as it is whenever the field has the keyboard, and the dialog would then
+            // stop on a message that "typ" is no file.)
+            name->setText(path);
+            QTRY_VERIFY((name->completer()->complete(), list->isVisible()));
             static_cast<QDialog*>(dialog)->accept();
         });
         m_ui.action("menuOpen")->trigger();
