@@ -1,4 +1,5 @@
 #include <app/about_window.h>
+#include <app/program_name.h>
 #include <app/web_links.h>
 #include <pages/common/emblem.h>
 #include <pages/common/hint.h>
@@ -32,7 +33,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent)
     , m_pages(new QTabWidget(this)) {
     setObjectName("Form2");
-    setWindowTitle("Call of Duty 2 - Tolvane 2.1");
+    setWindowTitle(kWindowTitle);
     // An ordinary sizeable window with the usual title-bar buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -73,7 +74,7 @@ QWidget* AboutWindow::buildAboutPage() {
                         "the administrator name, email, team speak...",
                         about),
         0, 0, Qt::AlignTop | Qt::AlignLeft);
-    auto* version = windowTextLabel("Tolvane\nversion 2.1", about);
+    auto* version = windowTextLabel("Tolvane\nversion " TOLVANE_VERSION, about);
     version->setAlignment(Qt::AlignRight);
     layout->addWidget(version, 1, 0, Qt::AlignBottom | Qt::AlignRight);
     layout->setRowStretch(0, 1);

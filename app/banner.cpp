@@ -1,4 +1,5 @@
 #include <app/banner.h>
+#include <app/program_name.h>
 #include <pages/common/emblem.h>
 #include <pages/common/hint.h>
 #include <pages/common/widget_look.h>
@@ -25,7 +26,7 @@ Banner::Banner(QWidget* parent)
     : QWidget(parent) {
     setObjectName("Panel1");
     setFixedHeight(kHeight);
-    bannerLabel("Tolvane 2.1", pages::Look::BannerTitle, "Tolvane 2.1", this)->move(14, 6);
+    bannerLabel(kProgramName, pages::Look::BannerTitle, kProgramName, this)->move(14, 6);
     bannerLabel("Server configuration for Call of Duty 2 dedicated servers", pages::Look::Banner,
                 "Tolvane by Halvery", this)
         ->move(16, 34);

@@ -213,7 +213,7 @@ int CommandLine::run(std::FILE* out, std::FILE* err) const {
         print(out, usage());
         return 0;
     case Action::Version:
-        print(out, QStringLiteral("tolvane 2.1\n"));
+        print(out, QStringLiteral("tolvane " TOLVANE_VERSION "\n"));
         return 0;
     case Action::Misuse:
         print(err, QStringLiteral("tolvane: %1\n").arg(misuse) + usage());

@@ -3,7 +3,6 @@
 #include <app/startup.h>
 #include <cstdio>
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     // Checking, the help and the version need no display: no window system is touched for them.
@@ -23,10 +22,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     app::initApplication(application);
-    app::MainWindow window(pages::PageBuilding::WhenFirstShown);
-    window.show();
-    // Read once the window is up, so that it shows at once whatever the file's size.
-    if (!commandLine.fileToOpen.isEmpty())
-        QTimer::singleShot(0, &window, [&] { window.openFile(commandLine.fileToOpen); });
+    const std::unique_ptr<app::MainWindow> window = app::startMainWindow(commandLine.fileToOpen);
     return application.exec();
 }

@@ -7,6 +7,7 @@
 #include <app/editor/unsaved_work.h>
 #include <app/main_window.h>
 #include <app/menu_icons.h>
+#include <app/program_name.h>
 #include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
 #include <cfg/cfg_generator.h>
@@ -71,7 +72,7 @@ QPushButton* footerButton(const QString& name, const QString& caption, const QSt
 MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("Form1");
-    setWindowTitle("Call of Duty 2 - Tolvane 2.1");
+    setWindowTitle(kWindowTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -292,6 +293,10 @@ void MainWindow::setShownAndEnabled(QWidget* widget, bool on) {
 }
 
 void MainWindow::btnFinishClick() {
+    createScript();
+}
+
+void MainWindow::createScript() {
     const QList<const cfg::CfgSection*> sections(m_pages.cbegin(), m_pages.cend());
     const auto headers =
         m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
@@ -308,6 +313,10 @@ void MainWindow::focusEditorAtStart() {
 }
 
 void MainWindow::btnRecClick() {
+    backToSettings();
+}
+
+void MainWindow::backToSettings() {
     if (!recreateDropsNothingUnasked())
         return;
     if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)
@@ -371,7 +380,7 @@ void MainWindow::openDropped(const QStringList& paths) {
 
 // The file is read before anything is asked, so that one that cannot be opened costs nothing.
 bool MainWindow::openFile(const QString& path) {
-    cfg::CfgReading reading = cfg::CfgFileReader::read(path);
+    cfg::CfgOpenResult reading = cfg::CfgFileReader::read(path);
     if (reading.cfg) {
         const Settled settled = settleUnsavedWork(Leaving::Open);
         if (settled == Settled::Cancelled)
@@ -461,7 +470,7 @@ bool MainWindow::saveForQuestion() {
     if (m_state == State::Generated)
         return save();
     const int page = m_tabs->currentIndex();
-    btnFinishClick();
+    createScript();
     if (save())
         return true;
     dropScript();

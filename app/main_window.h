@@ -40,10 +40,9 @@ class MainWindow : public QMainWindow {
 public:
     enum class State { Editing, Generated };
 
-    // The program makes each page's controls when the page is first shown; by default they are
-    // all made at once, for callers that reach controls by name before showing their page.
-    explicit MainWindow(pages::PageBuilding building = pages::PageBuilding::AllAtOnce,
-                        QWidget* parent = nullptr);
+    // The program makes each page's controls when the page is first shown (startMainWindow());
+    // made all at once, every control is there by name before its page shows.
+    explicit MainWindow(pages::PageBuilding building, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The settings pages are open and "Create!" writes the script.
@@ -87,6 +86,11 @@ private:
 
     void btnFinishClick();
     void btnRecClick();
+    // Writes the pages' script into the Editor and moves to `Generated`.
+    void createScript();
+    // Throws the script away and opens the settings pages again, once what that would lose is
+    // settled with the user.
+    void backToSettings();
     // The Editor takes the keyboard, its text cursor on the first line.
     void focusEditorAtStart();
     // Empties the Editor and opens the settings pages again.

@@ -1,24 +1,37 @@
 #include "application_id.h"
 
 #include <app/app_appearance.h>
+#include <app/main_window.h>
 #include <app/masked_field_events.h>
 #include <app/program_icon.h>
+#include <app/program_name.h>
 #include <app/startup.h>
 #include <QApplication>
+#include <QTimer>
 
 namespace app {
 
 void initApplication(QApplication& application) {
     // The name, not the display name: X11 window managers would add a display name to every
     // window caption.
-    QApplication::setApplicationName("Tolvane 2.1");
-    QApplication::setApplicationVersion("2.1");
+    QApplication::setApplicationName(kProgramName);
+    QApplication::setApplicationVersion(TOLVANE_VERSION);
     QApplication::setOrganizationName("Halvery");
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     QApplication::setWindowIcon(programIcon());
     applyAppearance(application);
     // Before any window: a password field made later is covered from its first keystroke.
     maskPasswordFieldEvents();
+}
+
+std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen) {
+    auto window = std::make_unique<MainWindow>(pages::PageBuilding::WhenFirstShown);
+    window->show();
+    if (!fileToOpen.isEmpty()) {
+        QTimer::singleShot(0, window.get(),
+                           [opening = window.get(), fileToOpen] { opening->openFile(fileToOpen); });
+    }
+    return window;
 }
 
 bool displayIsReachable() {

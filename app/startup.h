@@ -1,12 +1,23 @@
 #pragma once
 
+#include <memory>
+#include <QString>
+
 class QApplication;
 
 namespace app {
 
+class MainWindow;
+
 // Names the application, gives it its looks and keeps what password fields hold from screen
 // readers; done once, before any window is made.
 void initApplication(QApplication& application);
+
+// The main window as the program starts it, shown: each page makes its controls when it is
+// first shown. A file named is opened once the event loop runs, so that the window shows at
+// once whatever the file's size. The program, its tests and the screenshot tool all start the
+// window here.
+std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen = {});
 
 // Whether a window can be shown: a platform named in QT_QPA_PLATFORM, or a display of X11 or
 // Wayland.

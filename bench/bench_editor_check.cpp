@@ -44,12 +44,11 @@ QString longRow(int bytes) {
 class EditorPage {
 public:
     explicit EditorPage(bool checked) {
-        m_window.findChild<QPushButton*>("btnFinish")->click();
-        m_editor = m_window.findChild<QPlainTextEdit*>("Editor");
+        m_window->findChild<QPushButton*>("btnFinish")->click();
+        m_editor = m_window->findChild<QPlainTextEdit*>("Editor");
         if (!checked)
             delete m_editor->document()->findChild<app::MarkHighlighter*>();
-        m_window.show();
-        if (!QTest::qWaitForWindowExposed(&m_window))
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
             qWarning("the main window was not shown");
     }
 
@@ -71,7 +70,7 @@ public:
     }
 
 private:
-    app::MainWindow m_window;
+    std::unique_ptr<app::MainWindow> m_window = app::startMainWindow();
     QPlainTextEdit* m_editor = nullptr;
 };
 

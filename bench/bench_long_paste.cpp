@@ -76,8 +76,7 @@ class BenchLongPaste : public QObject {
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
     void init() {
-        m_window = std::make_unique<app::MainWindow>();
-        m_window->show();
+        m_window = app::startMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->findChild<QPushButton*>("btnFinish")->click();
         m_editor = m_window->findChild<QPlainTextEdit*>("Editor");

@@ -91,15 +91,14 @@ private:
 
     // Milliseconds from the call to the Editor laid out and painted.
     static double openOnce(const QString& path, bool overOpened) {
-        app::MainWindow window(pages::PageBuilding::WhenFirstShown);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        const std::unique_ptr<app::MainWindow> window = app::startMainWindow();
+        if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("the main window was not shown");
-        if (overOpened && !window.openFile(path))
+        if (overOpened && !window->openFile(path))
             qFatal("cannot open %s", qPrintable(path));
         QElapsedTimer timer;
         timer.start();
-        if (!window.openFile(path))
+        if (!window->openFile(path))
             qFatal("cannot open %s", qPrintable(path));
         QCoreApplication::processEvents();
         return timer.nsecsElapsed() / 1e6;

@@ -36,10 +36,9 @@ private Q_SLOTS:
         }
         const QString started = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));
-        app::MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QPushButton*>("btnFinish")->click();
+        const std::unique_ptr<app::MainWindow> window = app::startMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->findChild<QPushButton*>("btnFinish")->click();
 
         QElapsedTimer timer;
         double shown = -1;
@@ -62,7 +61,7 @@ private Q_SLOTS:
         });
         poll.start();
         timer.start();
-        window.findChild<QPushButton*>("btnSave")->click();
+        window->findChild<QPushButton*>("btnSave")->click();
         QDir::setCurrent(started);
         qInfo("first save dialog, %d files: shown after %.1f ms, folder listed after %.1f ms",
               files, shown, listed);

@@ -28,13 +28,13 @@ private Q_SLOTS:
     }
 
     void createScript() {
-        app::MainWindow window;
-        auto* editor = window.findChild<QPlainTextEdit*>("Editor");
-        auto* create = window.findChild<QPushButton*>("btnFinish");
+        const std::unique_ptr<app::MainWindow> window = app::startMainWindow();
+        auto* editor = window->findChild<QPlainTextEdit*>("Editor");
+        auto* create = window->findChild<QPushButton*>("btnFinish");
         QBENCHMARK {
             create->click();
             editor->clear();
-            window.enterEditing();
+            window->enterEditing();
         }
     }
 

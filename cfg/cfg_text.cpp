@@ -2,6 +2,11 @@
 
 namespace cfg {
 
+void CfgText::append(const SettingRow& row) {
+    m_lines.append(row.text());
+    m_rows.append(row);
+}
+
 QString CfgText::joined(QStringView lineEnd) const {
     QString text;
     for (const QString& line : m_lines) {

@@ -1,4 +1,3 @@
-#include <cfg/cfg_line.h>
 #include <cfg/cfg_text.h>
 #include <cfg/overloaded.h>
 #include <cfg/row_writer.h>
@@ -19,13 +18,16 @@ void writeText(const TextSetting& setting, const SettingValues& values, CfgText&
         return;
     if (setting.endsInSpace && !value.endsWith(u' '))
         value += u' ';
-    out.append(settingRow(rowPrefix(setting.keyword, cvarOf(setting, values)), value));
+    out.append(
+        SettingRow{.keyword = setting.keyword, .cvar = cvarOf(setting, values), .value = value});
 }
 
 void writeChoice(const ChoiceGroup& group, const SettingValues& values, CfgText& out) {
     for (const ChoiceButton& button : group.buttons) {
-        if (button.value && values.isChecked(button.name)) {
-            out.append(group.rowOf(button));
+        if (!values.isChecked(button.name))
+            continue;
+        if (std::optional<SettingRow> row = group.rowOf(button)) {
+            out.append(*row);
             return;
         }
     }

@@ -1,10 +1,11 @@
-#include <cfg/cfg_line.h>
 #include <cfg/setting_table.h>
 
 namespace cfg {
 
-QString ChoiceGroup::rowOf(const ChoiceButton& button) const {
-    return button.value ? fixedRow(keyword, cvar, *button.value) : QString();
+std::optional<SettingRow> ChoiceGroup::rowOf(const ChoiceButton& button) const {
+    if (!button.value)
+        return std::nullopt;
+    return SettingRow{.keyword = keyword, .cvar = cvar, .value = *button.value};
 }
 
 // "Text. (cvar) Default = yes. 1" gives the button of value 0 "Text. (cvar "0")": the hint
@@ -20,8 +21,10 @@ QString ChoiceGroup::hintOf(const ChoiceButton& button) const {
     return hint.left(close) + QStringLiteral(" \"") + *button.value + QStringLiteral("\")");
 }
 
-QString CheckSetting::rowFor(bool checked) const {
-    return fixedRow(keyword, cvar, checked ? QStringLiteral("1") : QStringLiteral("0"));
+SettingRow CheckSetting::rowFor(bool checked) const {
+    return {.keyword = keyword,
+            .cvar = cvar,
+            .value = checked ? QStringLiteral("1") : QStringLiteral("0")};
 }
 
 ChoiceButton doNotAddButton(const QString& name, std::optional<Cell> cell) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/setting_row.h>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -46,7 +47,6 @@ struct TextSetting {
     // one gets one added, so that its last word counts too.
     bool endsInSpace = false;
 
-    QString rowPrefix() const;
     // The cvar that the row takes while the field named by `numberedBy` holds text.
     QString numberedCvar() const { return cvar + u'1'; }
 };
@@ -71,8 +71,8 @@ struct ChoiceGroup {
     QString initial; // the button selected at start
     QString keyword = kSet;
 
-    // Empty for "Do not add".
-    QString rowOf(const ChoiceButton& button) const;
+    // None for "Do not add".
+    std::optional<SettingRow> rowOf(const ChoiceButton& button) const;
     QString hintOf(const ChoiceButton& button) const;
 };
 
@@ -85,7 +85,7 @@ struct CheckSetting {
     bool initial = true;
     QString keyword = kSet;
 
-    QString rowFor(bool checked) const;
+    SettingRow rowFor(bool checked) const;
 };
 
 using Setting = std::variant<TextSetting, ChoiceGroup, CheckSetting>;

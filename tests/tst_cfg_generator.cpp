@@ -66,11 +66,12 @@ private Q_SLOTS:
     void settingRowHoldsTheValueExactly() {
         QFETCH(QString, value);
         QFETCH(QString, row);
-        QCOMPARE(settingRow(rowPrefix("set", "sv_hostname"), value), row);
+        QCOMPARE((SettingRow{.keyword = "set", .cvar = "sv_hostname", .value = value}.text()), row);
     }
 
-    void fixedRowAndCommentFollowTheGrammar() {
-        QCOMPARE(fixedRow("sets", "_Admin", "x"), R"(sets _Admin "x")");
+    void rowAndCommentFollowTheGrammar() {
+        QCOMPARE((SettingRow{.keyword = "sets", .cvar = "_Admin", .value = "x"}.text()),
+                 R"(sets _Admin "x")");
         QCOMPARE(commentLine("Server Options"), "//Server Options");
         QCOMPARE(blankLine, " ");
     }

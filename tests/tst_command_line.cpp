@@ -181,7 +181,7 @@ private Q_SLOTS:
             << QStringList{"--all", "a.cfg"} << QByteArray() << 2 << QByteArray()
             << QByteArray("tolvane: --all goes with --check\nUsage: tolvane");
         QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0
-                                 << QByteArray("tolvane 2.1\n") << QByteArray();
+                                 << QByteArray("tolvane " TOLVANE_VERSION "\n") << QByteArray();
     }
     void checkPrintsFindingsAndStatus() {
         QFETCH(QStringList, arguments);

@@ -89,6 +89,10 @@ private Q_SLOTS:
                        letters(kLimit) + QChar(0xFDD0) + letters(kLimit) + QChar(0xFDD1) +
                        letters(kLimit)
                 << true;
+            // As in the file, where Windows-1252's byte 0x85 is an ellipsis.
+            QTest::addRow("%s: NEL ends no line", how)
+                << arrival << 10 << 10 << letters(kLimit - 20) + QChar(0x0085) + letters(20)
+                << false;
             QTest::addRow("%s: a megabyte on one line", how)
                 << arrival << 10 << 10 << letters(1 << 20) << false;
         }

@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(Typed, typed);
         QFETCH(QStringList, clicked);
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
-            m_ui.find<QLineEdit>(it.key())->clear();
+            m_ui.reach<QLineEdit>(it.key())->clear();
             m_ui.find<QLineEdit>(it.key())->insert(it.value());
         }
         for (const QString& name : clicked)

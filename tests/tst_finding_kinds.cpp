@@ -119,7 +119,7 @@ private Q_SLOTS:
         QFile manual(QStringLiteral(TOLVANE_MAN_PAGE));
         QVERIFY(manual.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(manual.readAll());
-        QVERIFY(!page.contains(QStringLiteral("@FINDING_CODES@")));
+        QVERIFY(!page.contains(QStringLiteral(".\\\" The codes of the findings stand here.")));
         for (const FindingKindInfo& kind : FindingKinds::all()) {
             const QString entry = QStringLiteral(".B %1\n").arg(
                 QString::fromLatin1(kind.code).replace(u'-', QStringLiteral("\\-")));

@@ -24,7 +24,7 @@ QStringList startUpRows(const PageDefinition& page) {
 QStringList weaponRows(const QString& value) {
     QStringList rows;
     for (const Setting& setting : weaponsPage().table)
-        rows.append(std::get<CheckSetting>(setting).rowFor(value == "1"));
+        rows.append(std::get<CheckSetting>(setting).rowFor(value == "1").text());
     return rows;
 }
 

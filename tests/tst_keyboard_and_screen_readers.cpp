@@ -486,7 +486,10 @@ private:
 
     void reopen(pages::PageBuilding building) {
         m_ui.close();
-        m_ui.open(building);
+        if (building == pages::PageBuilding::AllAtOnce)
+            m_ui.openWithEveryPageBuiltAtOnce();
+        else
+            m_ui.open();
         QApplication::setActiveWindow(m_ui.window());
         QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
     }

@@ -76,8 +76,15 @@ private Q_SLOTS:
 
     void startsAsTheFixedMainWindow() {
         app::MainWindow* window = m_ui.window();
-        QCOMPARE(window->windowTitle(), "Call of Duty 2 - Tolvane 2.1");
-        QCOMPARE(QApplication::applicationName(), "Tolvane 2.1");
+        // The version comes from the build, as TOLVANE_VERSION.
+        QCOMPARE(window->windowTitle(), "Call of Duty 2 - Tolvane " TOLVANE_VERSION);
+        QCOMPARE(QApplication::applicationName(), "Tolvane " TOLVANE_VERSION);
+        QCOMPARE(QApplication::applicationVersion(), TOLVANE_VERSION);
+        const QList<QLabel*> banner = m_ui.find<QWidget>("Panel1")->findChildren<QLabel*>();
+        QVERIFY(std::any_of(banner.begin(), banner.end(), [](QLabel* label) {
+            return label->text() == "Tolvane " TOLVANE_VERSION &&
+                   label->toolTip() == "Tolvane " TOLVANE_VERSION;
+        }));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         const int client = window->centralWidget()->height() + window->statusBar()->height();

@@ -118,7 +118,11 @@ private Q_SLOTS:
                 auto* pages = about->findChild<QTabWidget*>("RzPageControl1");
                 shownPages << pages->currentWidget()->objectName();
                 QCOMPARE(about->objectName(), "Form2");
-                QCOMPARE(about->windowTitle(), "Call of Duty 2 - Tolvane 2.1");
+                QCOMPARE(about->windowTitle(), "Call of Duty 2 - Tolvane " TOLVANE_VERSION);
+                const QList<QLabel*> labels = about->findChildren<QLabel*>();
+                QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+                    return label->text() == "Tolvane\nversion " TOLVANE_VERSION;
+                }));
                 QCOMPARE(about->windowModality(), Qt::ApplicationModal);
                 QCOMPARE(QApplication::activeModalWidget(), about);
                 auto* link = about->findChild<QLabel*>("Label7");

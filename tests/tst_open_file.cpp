@@ -81,7 +81,7 @@ private Q_SLOTS:
     }
     void init() {
         QVERIFY(m_dir.isValid());
-        m_ui.open(pages::PageBuilding::WhenFirstShown);
+        m_ui.open();
     }
     void cleanup() { m_ui.close(); }
 
@@ -116,6 +116,14 @@ private Q_SLOTS:
             << QString::fromUtf8("set a 1\nset b \"★\"\nset c \"Д\"\n")
             << "3 lines, UTF-8, CR LF." + saving1252 +
                    " Line 2 holds a character it has no byte for: replace it to save.";
+        QTest::newRow("Windows-1252 0x85 is an ellipsis, no line end")
+            << QByteArray("set a \"x\x85y\"\r\nset b 1\r\n")
+            << QString::fromUtf8("set a \"x…y\"\nset b 1\n") << "2 lines, Windows-1252, CR LF.";
+        QTest::newRow("UTF-8 NEL is no line end")
+            << QByteArray("set a \"x\xC2\x85y\"\r\nset b 1\r\n")
+            << QString::fromUtf16(u"set a \"x\u0085y\"\nset b 1\n")
+            << "2 lines, UTF-8, CR LF." + saving1252 +
+                   " Line 1 holds a character it has no byte for: replace it to save.";
         QTest::newRow("broken UTF-8 is Windows-1252")
             << QByteArray("set a \"Caf\xC3\"\r\nset b \"\xC3\xA9\"\r\n")
             << QString::fromUtf8("set a \"CafÃ\"\nset b \"Ã©\"\n")
@@ -289,7 +297,11 @@ private Q_SLOTS:
             // The folder is listed in the background, slowly on a busy machine: the list opens
             // once it is.
             QTRY_VERIFY_WITH_TIMEOUT((name->completer()->complete(), list->isVisible()), 30'000);
-            dialog->selectFile(path);
+            // The whole name typed, the list still open on it. (selectFile() would leave the
+            // field as it is whenever the field has the keyboard, and the dialog would then
+            // stop on a message that "typ" is no file.)
+            name->setText(path);
+            QTRY_VERIFY_WITH_TIMEOUT((name->completer()->complete(), list->isVisible()), 30'000);
             static_cast<QDialog*>(dialog)->accept();
         });
         m_ui.action("menuOpen")->trigger();
@@ -345,16 +357,25 @@ private Q_SLOTS:
         QCOMPARE(editorText(), QString());
     }
 
-    // As the command line does: straight after show(), before any event is handled.
+    void fileOpensRightAfterTheWindowShows_data() {
+        QTest::addColumn<bool>("named");
+        // The command line names it, and it is read once the event loop runs.
+        QTest::newRow("named when starting") << true;
+        // As the screenshot tool does: straight after the start, before any event is handled.
+        QTest::newRow("opened right after the start") << false;
+    }
     void fileOpensRightAfterTheWindowShows() {
+        QFETCH(bool, named);
         m_ui.close();
         const QString path = write("server.cfg", "set a 1\r\n");
-        app::MainWindow window(pages::PageBuilding::WhenFirstShown);
-        window.show();
-        QVERIFY(window.openFile(path));
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.findChild<QPlainTextEdit*>("Editor")->toPlainText(), "set a 1\n");
-        QVERIFY(window.findChild<QPlainTextEdit*>("Editor")->isVisible());
+        const std::unique_ptr<app::MainWindow> window =
+            named ? app::startMainWindow(path) : app::startMainWindow();
+        if (!named)
+            QVERIFY(window->openFile(path));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* editor = window->findChild<QPlainTextEdit*>("Editor");
+        QTRY_COMPARE(editor->toPlainText(), "set a 1\n");
+        QVERIFY(editor->isVisible());
     }
 
     void refusedFileLeavesTheWindowAsItWas_data() {

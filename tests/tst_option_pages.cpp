@@ -36,7 +36,7 @@ private Q_SLOTS:
     }
 
     void voiceQualityOffersOneToFiveAndTakesAnyText() {
-        auto* voice = m_ui.find<QComboBox>("edVoice");
+        auto* voice = m_ui.reach<QComboBox>("edVoice");
         QStringList entries;
         for (int i = 0; i < voice->count(); ++i)
             entries << voice->itemText(i);
@@ -64,19 +64,19 @@ private Q_SLOTS:
     void doNotAddButtonsLookApartAndShareOneHint() {
         for (const char* name :
              {"RzRadioButton1", "RzRadioButton5", "RzRadioButton7", "RzRadioButton13"}) {
-            auto* button = m_ui.find<QRadioButton>(name);
+            auto* button = m_ui.reach<QRadioButton>(name);
             QCOMPARE(button->text(), "Do not add");
             QCOMPARE(button->property("look").toString(), "doNotAdd");
             QCOMPARE(button->toolTip(), "Do not add this cvar/command to the cfg.");
             QCOMPARE(button->statusTip(), button->toolTip());
         }
-        QCOMPARE(m_ui.find<QRadioButton>("rbVoiceN")->toolTip(), QString());
-        QCOMPARE(m_ui.find<QRadioButton>("rbLogW")->statusTip(),
+        QCOMPARE(m_ui.reach<QRadioButton>("rbVoiceN")->toolTip(), QString());
+        QCOMPARE(m_ui.reach<QRadioButton>("rbLogW")->statusTip(),
                  "How to write the log file. (g_logSync \"1\")");
     }
 
     void pagesCarryTheirNotices() {
-        const QWidget* serverOptions = m_ui.find<QWidget>("TabSheet2");
+        const QWidget* serverOptions = m_ui.reachPage("TabSheet2");
         const QList<QLabel*> labels = serverOptions->findChildren<QLabel*>();
         const auto warning = std::find_if(labels.begin(), labels.end(), [](QLabel* label) {
             return label->property("look").toString() == "warning";
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE((*warning)->text().size(), 42);
         QCOMPARE((*warning)->toolTip(), "Tip...");
 
-        const QList<QLabel*> network = m_ui.find<QWidget>("TabSheet3")->findChildren<QLabel*>();
+        const QList<QLabel*> network = m_ui.reachPage("TabSheet3")->findChildren<QLabel*>();
         const auto console = std::find_if(network.begin(), network.end(), [](QLabel* label) {
             return label->text() == "Disable Client Console:";
         });

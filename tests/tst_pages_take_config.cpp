@@ -55,7 +55,7 @@ class TestPagesTakeConfig : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
-    void init() { m_ui.open(pages::PageBuilding::WhenFirstShown); }
+    void init() { m_ui.open(); }
     void cleanup() { m_ui.close(); }
 
     void pagesNotMadeYetWriteTheTakenValuesAndShowThemOnceMade() {

@@ -134,7 +134,7 @@ private Q_SLOTS:
         g_told.clear();
     }
     void init() {
-        m_ui.open(pages::PageBuilding::WhenFirstShown);
+        m_ui.open();
         QApplication::setActiveWindow(m_ui.window());
         QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
         // The page's controls are made when it is first shown.

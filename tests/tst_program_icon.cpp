@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(qreal, pixelRatio);
         std::unique_ptr<QWidget> window;
         if (mainWindow)
-            window = std::make_unique<app::MainWindow>();
+            window = app::startMainWindow();
         else
             window = std::make_unique<app::AboutWindow>();
         const QPixmap icon = window->windowIcon().pixmap(QSize(side, side), pixelRatio);

@@ -64,6 +64,26 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(values), rows);
     }
 
+    // The rows stay values next to their text: a quote inside a value is the value's, whatever
+    // the game makes of the row.
+    void rowsAreKeptAsTheValuesTheyWereWrittenFrom() {
+        MemorySettingValues values(table());
+        values.setText("edName", R"(a "b" c)");
+        values.select("rbN");
+        values.setChecked("cbGun", true);
+        CfgText text;
+        text.append(QStringLiteral("//Before"));
+        writeRows(table(), values, text);
+        const QList<SettingRow> expected = {
+            {.keyword = "sets", .cvar = "_Name", .value = R"(a "b" c)"},
+            {.keyword = "set", .cvar = "sv_pure", .value = "0"},
+            {.keyword = "set", .cvar = "scr_allow_gun", .value = "1"},
+        };
+        QCOMPARE(text.rows(), expected);
+        QCOMPARE(text.lines(), (QStringList{"//Before", R"(sets _Name "a "b" c")",
+                                            R"(set sv_pure "0")", R"(set scr_allow_gun "1")"}));
+    }
+
     void selectingAButtonDeselectsItsGroup() {
         MemorySettingValues values(table());
         QVERIFY(values.isChecked("rbY"));

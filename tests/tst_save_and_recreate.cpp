@@ -177,7 +177,7 @@ private Q_SLOTS:
         m_ui.click("btnSave");
 
         QVERIFY(answer.seen);
-        QCOMPARE(answer.title, "Tolvane 2.1");
+        QCOMPARE(answer.title, "Tolvane " TOLVANE_VERSION);
         QVERIFY2(answer.text.contains(path), qPrintable(answer.text));
         QVERIFY2(answer.text.contains(reason), qPrintable(answer.text));
         QVERIFY2(!answer.text.contains(rcon), "the message shows a password");
@@ -197,8 +197,8 @@ private Q_SLOTS:
                                                           {"edLocation", "sets _Location \""},
                                                           {"edRcon", "set rcon_Password \""}};
         const std::pair<const char*, char16_t> separators[] = {
-            {"CR", u'\r'},  {"LF", u'\n'},    {"NEL", 0x0085},  {"LS", 0x2028},
-            {"PS", 0x2029}, {"FDD0", 0xFDD0}, {"FDD1", 0xFDD1}, {"NUL", 0}};
+            {"CR", u'\r'},    {"LF", u'\n'},    {"LS", 0x2028}, {"PS", 0x2029},
+            {"FDD0", 0xFDD0}, {"FDD1", 0xFDD1}, {"NUL", 0}};
         for (const auto& [field, rowStart] : fields) {
             for (const auto& [name, separator] : separators)
                 QTest::addRow("%s %s", field, name)
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, rowStart);
         QFETCH(QString, separator);
         const QString typed = separator.at(0).isNull() ? QString() : QStringLiteral(" ");
-        auto* control = m_ui.find<QWidget>(field);
+        auto* control = m_ui.reach<QWidget>(field);
         auto* edit = qobject_cast<QComboBox*>(control)
                          ? qobject_cast<QComboBox*>(control)->lineEdit()
                          : qobject_cast<QLineEdit*>(control);
@@ -228,6 +228,48 @@ private Q_SLOTS:
         QVERIFY2(bytes.startsWith(row) || bytes.contains("\r\n" + row), bytes.constData());
         QCOMPARE(bytes.count("PartTwo"), 1);
         QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+    }
+
+    // NEL breaks no line: it stays in its one row, and the save names it, since Windows-1252 has
+    // no byte for it (its 0x85 is an ellipsis). Nothing is written.
+    void nelPastedIntoAFieldStaysInItsRowAndTheSaveNamesIt_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("rowStart");
+        QTest::newRow("field") << "edCodhost"
+                               << "set sv_hostname \"";
+        QTest::newRow("list") << "edLocation"
+                              << "sets _Location \"";
+        QTest::newRow("password") << "edRcon"
+                                  << "set rcon_Password \"";
+    }
+    void nelPastedIntoAFieldStaysInItsRowAndTheSaveNamesIt() {
+        QFETCH(QString, field);
+        QFETCH(QString, rowStart);
+        const QString value = QStringLiteral("Secret%1PartTwo").arg(QChar(0x0085));
+        auto* control = m_ui.reach<QWidget>(field);
+        auto* edit = qobject_cast<QComboBox*>(control)
+                         ? qobject_cast<QComboBox*>(control)->lineEdit()
+                         : qobject_cast<QLineEdit*>(control);
+        edit->clear();
+        QGuiApplication::clipboard()->setText(value);
+        edit->paste();
+        QCOMPARE(edit->text(), value);
+        m_ui.find<QCheckBox>("chkSlashes")->setChecked(false);
+        m_ui.click("btnFinish");
+        const QStringList lines = m_ui.editor()->toPlainText().split(u'\n');
+        const qsizetype row = lines.indexOf(rowStart + value + u'"');
+        QVERIFY2(row >= 0, qPrintable(m_ui.editor()->toPlainText()));
+        QCOMPARE(m_ui.editor()->document()->blockCount(), lines.size());
+
+        ModalAnswer answer;
+        answer.closeNextMessageBox();
+        const QString path = m_dir.filePath(field + ".cfg");
+        m_ui.window()->saveDialog().setNextFileName(path);
+        m_ui.click("btnSave");
+        QVERIFY(answer.seen);
+        const QString named = QStringLiteral("(U+0085) on line %1").arg(row + 1);
+        QVERIFY2(answer.text.contains(named), qPrintable(answer.text));
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void recreateKeepsEverySettingAndCreatesTheSameText() {

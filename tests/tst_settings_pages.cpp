@@ -31,7 +31,10 @@ private Q_SLOTS:
     void everyControlStartsAsItsTableSays() {
         QFETCH(pages::PageBuilding, building);
         m_ui.close();
-        m_ui.open(building);
+        if (building == pages::PageBuilding::AllAtOnce)
+            m_ui.openWithEveryPageBuiltAtOnce();
+        else
+            m_ui.open();
         for (const pages::PageDefinition* page : pages::pageDefinitions()) {
             auto* sheet = m_ui.find<pages::TablePage>(page->info.sheetName);
             m_ui.tabs()->setCurrentWidget(sheet);
@@ -63,8 +66,6 @@ private Q_SLOTS:
     // As the program opens: a page's controls are made when it is first shown, and until then
     // it writes the rows of its initial values.
     void pagesMadeWhenFirstShownWriteTheirStartUpRowsBefore() {
-        m_ui.close();
-        m_ui.open(pages::PageBuilding::WhenFirstShown);
         QList<pages::TablePage*> made;
         for (auto* page : m_ui.window()->findChildren<pages::TablePage*>()) {
             if (page->isBuilt())
@@ -93,8 +94,8 @@ private Q_SLOTS:
                  startUpScript(cfg::SectionHeaders::Off).count("\"0\"\n") + 23);
     }
 
-    void everyControlExistsAsSoonAsTheWindowDoes() {
-        const app::MainWindow window; // never shown
+    void pagesMadeAllAtOnceHaveEveryControlAsSoonAsTheWindowExists() {
+        const app::MainWindow window(pages::PageBuilding::AllAtOnce); // never shown
         for (const pages::PageDefinition* page : pages::pageDefinitions()) {
             for (const QString& name : page->controlNames())
                 QVERIFY2(window.findChild<QWidget*>(name), qPrintable(name));
@@ -104,8 +105,7 @@ private Q_SLOTS:
     void screenReadersHearOneNamePerControl() {
         for (const pages::PageDefinition* page : pages::pageDefinitions()) {
             QHash<QString, QString> owners;
-            for (QWidget* widget :
-                 m_ui.find<QWidget>(page->info.sheetName)->findChildren<QWidget*>()) {
+            for (QWidget* widget : m_ui.reachPage(page->info.sheetName)->findChildren<QWidget*>()) {
                 const bool control = qobject_cast<QAbstractButton*>(widget) ||
                                      qobject_cast<QLineEdit*>(widget) ||
                                      qobject_cast<QComboBox*>(widget);
@@ -149,12 +149,12 @@ private Q_SLOTS:
     void spokenNamesSayWhereACaptionRepeats() {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        QWidget* widget = m_ui.find<QWidget>(control);
+        QWidget* widget = m_ui.reach<QWidget>(control);
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
     }
 
     void blockTitlesCarryTheirHints() {
-        const QList<QLabel*> labels = m_ui.find<QWidget>("TabSheet7")->findChildren<QLabel*>();
+        const QList<QLabel*> labels = m_ui.reachPage("TabSheet7")->findChildren<QLabel*>();
         const auto title = std::find_if(labels.begin(), labels.end(), [](QLabel* label) {
             return label->text() == "» British Weapons";
         });

@@ -106,9 +106,9 @@ private Q_SLOTS:
         QTest::addColumn<Arrival>("arrival");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        const std::pair<const char*, char16_t> separators[] = {
-            {"CR", u'\r'},  {"LF", u'\n'},    {"NEL", 0x0085}, {"LS", 0x2028},
-            {"PS", 0x2029}, {"FDD0", 0xFDD0}, {"FDD1", 0xFDD1}};
+        const std::pair<const char*, char16_t> separators[] = {{"CR", u'\r'},    {"LF", u'\n'},
+                                                               {"LS", 0x2028},   {"PS", 0x2029},
+                                                               {"FDD0", 0xFDD0}, {"FDD1", 0xFDD1}};
         for (const auto& [kindName, kind] : kKinds) {
             for (const auto& [how, arrival] : kArrivals) {
                 for (const auto& [name, separator] : separators) {
@@ -120,8 +120,12 @@ private Q_SLOTS:
                 QTest::addRow("%s %s CR LF", kindName, how) << kind << arrival << "one\r\ntwo"
                                                             << "one two";
                 QTest::addRow("%s %s run of every separator", kindName, how)
-                    << kind << arrival
-                    << QString::fromUtf16(u"one\n\r\u2028\u2029\uFDD0\uFDD1\u0085two") << "one two";
+                    << kind << arrival << QString::fromUtf16(u"one\n\r\u2028\u2029\uFDD0\uFDD1two")
+                    << "one two";
+                // Neither the game nor the Editor breaks a line at NEL.
+                QTest::addRow("%s %s NEL kept", kindName, how)
+                    << kind << arrival << QString::fromUtf16(u"one\u0085two")
+                    << QString::fromUtf16(u"one\u0085two");
                 QTest::addRow("%s %s breaks at both ends", kindName, how)
                     << kind << arrival << "\r\nmid\n"
                     << " mid ";

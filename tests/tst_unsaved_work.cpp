@@ -51,7 +51,7 @@ private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
     void init() {
         QVERIFY(m_dir.isValid());
-        m_ui.open(pages::PageBuilding::WhenFirstShown);
+        m_ui.open();
     }
     void cleanup() { m_ui.close(); }
 

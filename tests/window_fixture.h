@@ -1,6 +1,7 @@
 #pragma once
 
 #include <app/main_window.h>
+#include <app/startup.h>
 #include <cfg/cfg_generator.h>
 #include <memory>
 #include <pages/page_definitions.h>
@@ -62,8 +63,14 @@ inline QString startUpScript(cfg::SectionHeaders headers,
 // A real main window, shown headless, whose controls are found by their object names.
 class WindowFixture {
 public:
-    void open(pages::PageBuilding building = pages::PageBuilding::AllAtOnce) {
-        m_window = std::make_unique<app::MainWindow>(building);
+    // As the program starts it: a page's controls are made when the page is first shown.
+    void open() {
+        m_window = app::startMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    // Only for tests of that way of building: every page's controls made with the window.
+    void openWithEveryPageBuiltAtOnce() {
+        m_window = std::make_unique<app::MainWindow>(pages::PageBuilding::AllAtOnce);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -78,23 +85,53 @@ public:
         return found;
     }
 
+    // A control as a user reaches it: a control of a settings page is there once its page has
+    // been shown, so an open page is shown first.
+    template <class T> T* reach(const QString& name) const {
+        showPageOf(name);
+        return find<T>(name);
+    }
+
+    // A settings page as a user reaches it: selected, as clicking its tab does.
+    QWidget* reachPage(const QString& sheetName) const {
+        QWidget* page = find<QWidget>(sheetName);
+        tabs()->setCurrentWidget(page);
+        return page;
+    }
+
+    // Selects the open settings page that holds `control`, as clicking its tab does; nothing for
+    // a control of no settings page, or one whose page is closed.
+    void showPageOf(const QString& control) const {
+        for (const pages::PageDefinition* page : pages::pageDefinitions()) {
+            const bool decoration =
+                std::any_of(page->decorations.begin(), page->decorations.end(),
+                            [&](const pages::Decoration& d) { return d.name == control; });
+            if (!page->controlNames().contains(control) && !decoration)
+                continue;
+            const int index = tabs()->indexOf(find<QWidget>(page->info.sheetName));
+            if (tabs()->isTabVisible(index) && tabs()->isTabEnabled(index))
+                tabs()->setCurrentIndex(index);
+            return;
+        }
+    }
+
     QTabWidget* tabs() const { return find<QTabWidget>("tabs"); }
     QPlainTextEdit* editor() const { return find<QPlainTextEdit>("Editor"); }
     QAction* action(const QString& name) const { return find<QAction>(name); }
 
     void type(const QString& field, const QString& text) const {
-        QWidget* control = find<QWidget>(field);
+        QWidget* control = reach<QWidget>(field);
         control->setFocus();
         QTest::keyClicks(control, text);
     }
-    void click(const QString& button) const { find<QAbstractButton>(button)->click(); }
+    void click(const QString& button) const { reach<QAbstractButton>(button)->click(); }
 
     // Every page set to write nothing: fields emptied, groups on "Do not add", gates unticked.
     void setAllOff() const {
         for (const pages::PageDefinition* page : pages::pageDefinitions()) {
             for (const cfg::Setting& setting : page->table) {
                 if (const auto* text = std::get_if<cfg::TextSetting>(&setting)) {
-                    if (auto* field = m_window->findChild<QLineEdit*>(text->name))
+                    if (auto* field = qobject_cast<QLineEdit*>(reach<QWidget>(text->name)))
                         field->clear();
                     else
                         find<QComboBox>(text->name)->setEditText(QString());
@@ -106,7 +143,7 @@ public:
                 }
             }
             if (page->gate)
-                find<QCheckBox>(page->gate->name)->setChecked(false);
+                reach<QCheckBox>(page->gate->name)->setChecked(false);
         }
     }
 

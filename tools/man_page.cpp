@@ -42,6 +42,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QString page = QString::fromUtf8(in.readAll());
-    page.replace(QStringLiteral("@FINDING_CODES@"), codeList());
+    page.replace(QStringLiteral(".\\\" The codes of the findings stand here."), codeList());
     return out.write(page.toUtf8()) < 0 ? 1 : 0;
 }

@@ -24,13 +24,13 @@ int main(int argc, char* argv[]) {
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
     app::initApplication(application);
-    app::MainWindow window;
-    window.show();
-    if (argc == 3 && !window.openFile(QString::fromLocal8Bit(argv[2])))
+    const std::unique_ptr<app::MainWindow> window = app::startMainWindow();
+    // Opened at once rather than queued, so that a file that cannot be opened fails the tool.
+    if (argc == 3 && !window->openFile(QString::fromLocal8Bit(argv[2])))
         return 1;
     int status = 1;
     QTimer::singleShot(kSettleMilliseconds, [&] {
-        const QPixmap shot = window.screen()->grabWindow(window.winId());
+        const QPixmap shot = window->screen()->grabWindow(window->winId());
         if (shot.isNull() || !shot.save(output, "PNG"))
             std::fprintf(stderr, "tolvane_screenshot: cannot write %s\n", qPrintable(output));
         else

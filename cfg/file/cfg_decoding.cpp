@@ -40,13 +40,13 @@ OpenedCfg::LineEnds lineEndsOf(int seen) {
     }
 }
 
-CfgReading refused(const QString& reason) {
+CfgOpenResult refused(const QString& reason) {
     return {std::nullopt, reason};
 }
 
 } // namespace
 
-CfgReading CfgDecoding::decode(QByteArrayView bytes) {
+CfgOpenResult CfgDecoding::decode(QByteArrayView bytes) {
     OpenedCfg cfg;
     const QString decoded = decodeText(bytes, &cfg.encoding);
     return splitLines(decoded, std::move(cfg));
@@ -71,7 +71,7 @@ QString CfgDecoding::decodeText(QByteArrayView bytes, OpenedCfg::Encoding* encod
 }
 
 // One pass over the text: line ends become LF, and every line is checked as it goes by.
-CfgReading CfgDecoding::splitLines(const QString& decoded, OpenedCfg cfg) {
+CfgOpenResult CfgDecoding::splitLines(const QString& decoded, OpenedCfg cfg) {
     const bool mayHoldUnsavable = cfg.encoding != OpenedCfg::Encoding::Windows1252;
     QString& text = cfg.text;
     text.reserve(decoded.size());

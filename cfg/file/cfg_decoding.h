@@ -1,17 +1,10 @@
 #pragma once
 
-#include <cfg/file/opened_cfg.h>
-#include <optional>
+#include <cfg/file/cfg_open_result.h>
 #include <QByteArrayView>
 #include <QString>
 
 namespace cfg {
-
-// The text of a file's bytes, or why it cannot be opened.
-struct CfgReading {
-    std::optional<OpenedCfg> cfg;
-    QString reason; // when refused: for the user, a sentence without its full stop
-};
 
 // Turns a file's bytes into the Editor's text. The bytes are Windows-1252 unless they start with
 // a UTF-8 byte-order mark, or are valid UTF-8 and hold a byte of 0x80 or more. Lines may end in
@@ -23,11 +16,11 @@ public:
     // Laying out one line costs more than its length; no script line comes near it.
     static constexpr qsizetype kMaxLineLength = 8'192;
 
-    static CfgReading decode(QByteArrayView bytes);
+    static CfgOpenResult decode(QByteArrayView bytes);
 
 private:
     static QString decodeText(QByteArrayView bytes, OpenedCfg::Encoding* encoding);
-    static CfgReading splitLines(const QString& decoded, OpenedCfg cfg);
+    static CfgOpenResult splitLines(const QString& decoded, OpenedCfg cfg);
 };
 
 } // namespace cfg

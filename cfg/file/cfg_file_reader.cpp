@@ -5,7 +5,7 @@
 
 namespace cfg {
 
-CfgReading CfgFileReader::read(const QString& path) {
+CfgOpenResult CfgFileReader::read(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
         return refused(path, QStringLiteral("There is no such file"));
@@ -28,13 +28,13 @@ CfgReading CfgFileReader::read(const QString& path) {
         return refused(path, file.errorString());
     if (bytes.size() > kMaxBytes)
         return refused(path, tooLarge);
-    CfgReading reading = CfgDecoding::decode(bytes);
-    if (!reading.cfg)
-        return refused(path, reading.reason);
-    return reading;
+    CfgOpenResult opened = CfgDecoding::decode(bytes);
+    if (!opened.cfg)
+        return refused(path, opened.reason);
+    return opened;
 }
 
-CfgReading CfgFileReader::refused(const QString& path, const QString& reason) {
+CfgOpenResult CfgFileReader::refused(const QString& path, const QString& reason) {
     return {std::nullopt,
             QStringLiteral("Cannot open \"%1\". %2.").arg(QDir::toNativeSeparators(path), reason)};
 }

@@ -12,10 +12,10 @@ public:
     // The game runs no script over 64 KiB; this leaves room for comments and old lines.
     static constexpr qint64 kMaxBytes = 1024 * 1024;
 
-    static CfgReading read(const QString& path);
+    static CfgOpenResult read(const QString& path);
 
 private:
-    static CfgReading refused(const QString& path, const QString& reason);
+    static CfgOpenResult refused(const QString& path, const QString& reason);
 };
 
 } // namespace cfg

@@ -3,16 +3,13 @@
 
 namespace cfg {
 
-WrittenRows::WrittenRows(const CfgText& script) {
-    for (const QString& line : script.lines()) {
-        if (std::optional<WrittenRow> row = WrittenRow::of(line))
-            m_rows.append(*row);
-    }
+WrittenRows::WrittenRows(const CfgText& script)
+    : m_rows(script.rows()) {
     for (qsizetype i = 0; i < m_rows.size(); ++i)
         m_byCvar.insert(EngineName::of(m_rows.at(i).cvar), i);
 }
 
-const WrittenRow* WrittenRows::rowOf(QStringView cvar) const {
+const SettingRow* WrittenRows::rowOf(QStringView cvar) const {
     const auto found = m_byCvar.constFind(EngineName::of(cvar));
     return found == m_byCvar.cend() ? nullptr : &m_rows.at(*found);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cfg/engine_name.h>
-#include <cfg/taking/written_row.h>
+#include <cfg/setting_row.h>
 #include <QHash>
 #include <QList>
 
@@ -16,11 +16,11 @@ public:
     Q_DISABLE_COPY_MOVE(WrittenRows)
 
     // None when the script sets no such cvar.
-    const WrittenRow* rowOf(QStringView cvar) const;
+    const SettingRow* rowOf(QStringView cvar) const;
 
 private:
-    QList<WrittenRow> m_rows;
-    QHash<EngineName, qsizetype> m_byCvar; // views into m_rows, which stays as it is
+    QList<SettingRow> m_rows; // shared with the script's own list
+    QHash<EngineName, qsizetype> m_byCvar;
 };
 
 } // namespace cfg

@@ -4,13 +4,14 @@
 namespace pages {
 namespace {
 
-// CR and LF, and the separators that Qt's text classes break a line at: NEL, the line and
-// paragraph separators, and the two marks that QTextDocument uses for frames.
+// CR and LF, and the separators that Qt's text classes break a line at: the line and paragraph
+// separators, and the two marks that QTextDocument uses for frames. These are the Editor's line
+// ends too. NEL (U+0085) is not one: neither the game, nor the file's reading, nor Qt's text
+// breaks a line there, and in the file's Windows-1252 byte 0x85 is an ellipsis.
 bool isLineBreak(QChar c) {
     switch (c.unicode()) {
     case u'\r':
     case u'\n':
-    case 0x0085:
     case 0x2028:
     case 0x2029:
     case 0xFDD0:

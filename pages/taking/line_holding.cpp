@@ -14,7 +14,7 @@ namespace {
 
 using cfg::EngineName;
 using cfg::ReadCommand;
-using cfg::WrittenRow;
+using cfg::SettingRow;
 
 // A tooltip shows a value, not a page of it.
 QString quoted(const QString& value) {
@@ -81,8 +81,8 @@ private:
     QString setAgain(const ReadCommand& command) const;
     std::optional<QString> takenFromPartner(const Owner& owner, const ReadCommand& command) const;
     QString otherValue(const Owner& owner, const ReadCommand& command,
-                       const WrittenRow& written) const;
-    QString otherKeyword(const Owner& owner, const WrittenRow& written) const;
+                       const SettingRow& written) const;
+    QString otherKeyword(const Owner& owner, const SettingRow& written) const;
     QString notWritten(const Owner& owner, const ReadCommand& command) const;
     std::optional<QString> writtenUnderPartner(const Owner& owner,
                                                const ReadCommand& command) const;
@@ -123,7 +123,7 @@ std::optional<QString> Holding::whyNotHeld(const ReadCommand& command) const {
         return setAgain(command);
     if (std::optional<QString> partner = takenFromPartner(owner, command))
         return partner;
-    const WrittenRow* written = m_script.rowOf(command.cvar);
+    const SettingRow* written = m_script.rowOf(command.cvar);
     if (!written)
         return notWritten(owner, command);
     if (written->value != command.value)
@@ -164,7 +164,7 @@ std::optional<QString> Holding::takenFromPartner(const Owner& owner,
 }
 
 QString Holding::otherValue(const Owner& owner, const ReadCommand& command,
-                            const WrittenRow& written) const {
+                            const SettingRow& written) const {
     const QString writes = QStringLiteral("The %1 page writes %2 %3.")
                                .arg(owner.pageName(), written.cvar, quoted(written.value));
     return std::visit(
@@ -200,7 +200,7 @@ QString Holding::otherValue(const Owner& owner, const ReadCommand& command,
         *owner.setting);
 }
 
-QString Holding::otherKeyword(const Owner& owner, const WrittenRow& written) const {
+QString Holding::otherKeyword(const Owner& owner, const SettingRow& written) const {
     if (isSets(written.keyword))
         return QStringLiteral("The %1 page writes %2 with sets, which also shows it in the "
                               "server's info.")

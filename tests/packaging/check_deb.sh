@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack into a temporary folder and checks what it holds and
 # what it depends on.
-# Usage: check_deb.sh BUILD_DIR APP_ID
+# Usage: check_deb.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
 out="$(mktemp -d)"
@@ -35,7 +36,7 @@ if ! diff <(installed_files "$id" | sed 's|^|./usr/|' | sort) \
 fi
 
 [ "$(dpkg-deb -f "$deb" Package)" = tolvane ] || fail "the package is not named tolvane"
-[ "$(dpkg-deb -f "$deb" Version)" = 2.1 ] || fail "the package's version is not 2.1"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || fail "the dependencies do not name libqt6widgets6"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop reads from there: the
 # program, its desktop entry, its icons and its AppStream metainfo, all named by one id.
-# Usage: check_install.sh BUILD_DIR APP_ID SITE_ADDRESS
+# Usage: check_install.sh BUILD_DIR APP_ID SITE_ADDRESS VERSION
 set -euo pipefail
 build=$1
 id=$2
 site=$3
+version=$4
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
 prefix="$(mktemp -d)"
@@ -32,6 +33,8 @@ if command -v groff >/dev/null; then
 else
     zcat "$man_page" | grep -q 'check' || fail "the manual page does not cover --check"
 fi
+zcat "$man_page" | grep -qx "\.B tolvane $version" ||
+    fail "the manual page does not give --version as tolvane $version"
 for size in $ICON_SIZES; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not $size x $size"
@@ -48,7 +51,7 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
 grep -q "<image>$site/" "$metainfo" || fail "the screenshot is not on $site"
-grep -q '<release version="2.1"' "$metainfo" || fail "the metainfo has no release 2.1"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 grep -q "<metadata_license>CC0-1.0</metadata_license>" "$metainfo" ||
     fail "the metainfo's own license is not CC0-1.0"
 # No licence is claimed for the program until the repository holds one.

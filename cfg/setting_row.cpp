@@ -1,0 +1,9 @@
+#include <cfg/setting_row.h>
+
+namespace cfg {
+
+QString SettingRow::text() const {
+    return keyword + u' ' + cvar + u' ' + u'"' + value + u'"';
+}
+
+} // namespace cfg
