@@ -1,4 +1,5 @@
 #include <app/about_window.h>
+#include <app/looks/app_looks.h>
 #include <app/program_name.h>
 #include <app/web_links.h>
 #include <pages/common/emblem.h>
@@ -22,7 +23,7 @@ QWidget* page(const char* name, QWidget* parent) {
 // Lines too long for the window's width wrap rather than widen it.
 QLabel* windowTextLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    pages::setLook(label, pages::Look::WindowText);
+    setLook(label, AppLook::WindowText);
     label->setWordWrap(true);
     return label;
 }

@@ -1,15 +1,16 @@
 #include <app/about_window.h>
-#include <app/banner.h>
 #include <app/editor/editor_check.h>
-#include <app/editor/file_drop.h>
 #include <app/editor/mark_highlighter.h>
 #include <app/editor/paste_guarded_editor.h>
-#include <app/editor/unsaved_work.h>
+#include <app/looks/app_looks.h>
+#include <app/looks/banner.h>
+#include <app/looks/menu_icons.h>
 #include <app/main_window.h>
-#include <app/menu_icons.h>
 #include <app/program_name.h>
 #include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
+#include <app/workflow/file_drop.h>
+#include <app/workflow/unsaved_work.h>
 #include <cfg/cfg_generator.h>
 #include <cfg/counted.h>
 #include <cfg/file/cfg_file.h>
@@ -169,7 +170,7 @@ void MainWindow::buildPages(pages::PageBuilding building) {
 QWidget* MainWindow::buildEditorPage() {
     auto* page = new QWidget(m_tabs);
     page->setObjectName(kEditorPageInfo.sheetName);
-    pages::setLook(page, pages::Look::EditorPage);
+    setLook(page, AppLook::EditorPage);
     new pages::HeaderStrip(kEditorPageInfo, pages::HeaderStrip::Tone::White, page);
     m_editor = new PasteGuardedEditor(page);
     m_editor->setObjectName("Editor");
@@ -228,7 +229,7 @@ void MainWindow::buildFooter(QWidget* central) {
     m_chkSlashes = new QCheckBox("Check this if you want to add slashes to organize.", group);
     m_chkSlashes->setObjectName("chkSlashes");
     m_chkSlashes->setChecked(true);
-    pages::setLook(m_chkSlashes, pages::Look::WindowText);
+    setLook(m_chkSlashes, AppLook::WindowText);
     pages::setHint(m_chkSlashes, "Add '//Comment' to the cfg to organize.");
     groupLayout->addWidget(m_chkSlashes);
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <app/editor/open_dialog.h>
-#include <app/editor/recreate_question.h>
-#include <app/editor/save_question.h>
-#include <app/save_dialog.h>
+#include <app/workflow/open_dialog.h>
+#include <app/workflow/recreate_question.h>
+#include <app/workflow/save_dialog.h>
+#include <app/workflow/save_question.h>
 #include <functional>
 #include <memory>
 #include <pages/settings_pages.h>

@@ -1,9 +1,9 @@
 #include "application_id.h"
 
-#include <app/app_appearance.h>
+#include <app/looks/app_appearance.h>
+#include <app/looks/program_icon.h>
 #include <app/main_window.h>
 #include <app/masked_field_events.h>
-#include <app/program_icon.h>
 #include <app/program_name.h>
 #include <app/startup.h>
 #include <QApplication>

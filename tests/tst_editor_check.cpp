@@ -1,7 +1,7 @@
-#include <app/app_colours.h>
 #include <app/startup.h>
 #include <app/status_bar_arbiter.h>
 #include <cfg/reading/config_reader.h>
+#include <pages/common/colours.h>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -83,10 +83,10 @@ private Q_SLOTS:
 
         // The margin holds a red sign beside the error and an amber one beside the warning.
         const QImage margin = m_ui.find<QWidget>("MarkMargin")->grab().toImage();
-        QVERIFY(signColours(margin, 2).contains(app::colours::kErrorMark.rgb()));
-        QVERIFY(!signColours(margin, 2).contains(app::colours::kWarningMark.rgb()));
-        QVERIFY(signColours(margin, 0).contains(app::colours::kWarningMark.rgb()));
-        QVERIFY(!signColours(margin, 0).contains(app::colours::kErrorMark.rgb()));
+        QVERIFY(signColours(margin, 2).contains(pages::colours::kErrorMark.rgb()));
+        QVERIFY(!signColours(margin, 2).contains(pages::colours::kWarningMark.rgb()));
+        QVERIFY(signColours(margin, 0).contains(pages::colours::kWarningMark.rgb()));
+        QVERIFY(!signColours(margin, 0).contains(pages::colours::kErrorMark.rgb()));
         QCOMPARE(signColours(margin, 1), QSet<QRgb>{QColor(Qt::white).rgb()});
 
         openConfig(QStringLiteral("set rcon_password \"%1\"").arg(kLongPassword));
@@ -321,9 +321,9 @@ private:
             if (range.format.underlineStyle() != QTextCharFormat::WaveUnderline)
                 continue;
             // An error has its red underline on a red ground; a warning has neither.
-            const bool red = range.format.underlineColor() == app::colours::kErrorMark;
-            const bool ground = range.format.background().color() == app::colours::kErrorLine;
-            const bool amber = range.format.underlineColor() == app::colours::kWarningMark;
+            const bool red = range.format.underlineColor() == pages::colours::kErrorMark;
+            const bool ground = range.format.background().color() == pages::colours::kErrorLine;
+            const bool amber = range.format.underlineColor() == pages::colours::kWarningMark;
             if ((red && ground) || (amber && !ground))
                 found.append({range.start, range.length, red});
         }

@@ -1,7 +1,7 @@
-#include <app/app_colours.h>
 #include <app/startup.h>
 #include <app/web_links.h>
 #include <pages/common/choice_group_panel.h>
+#include <pages/common/colours.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
@@ -456,7 +456,7 @@ private:
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
-                count += QColor(image.pixel(x, y)) == app::colours::kFocusFrame;
+                count += QColor(image.pixel(x, y)) == pages::colours::kFocusFrame;
         }
         return count;
     }

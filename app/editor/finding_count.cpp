@@ -1,4 +1,5 @@
 #include <app/editor/finding_count.h>
+#include <app/looks/app_looks.h>
 #include <cfg/counted.h>
 #include <pages/common/widget_look.h>
 
@@ -7,7 +8,7 @@ namespace app {
 FindingCount::FindingCount(QWidget* parent)
     : QLabel(parent) {
     setObjectName("FindingCount");
-    pages::setLook(this, pages::Look::WindowText);
+    setLook(this, AppLook::WindowText);
     // Apart from a long message to its left.
     setContentsMargins(16, 0, 6, 0);
     hide();

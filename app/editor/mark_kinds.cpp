@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <app/app_colours.h>
 #include <app/editor/mark_kinds.h>
+#include <pages/common/colours.h>
 
 namespace app {
 namespace {
@@ -9,10 +9,10 @@ namespace {
 const QList<MarkKindInfo>& table() {
     static const QList<MarkKindInfo> kinds = {
         // kind              strength colour                underline                        ground                sign                  check  tooltip
-        {MarkKind::Error,    2,       colours::kErrorMark,   QTextCharFormat::WaveUnderline,  colours::kErrorLine,  MarginSign::Disc,     true,  0},
-        {MarkKind::Warning,  1,       colours::kWarningMark, QTextCharFormat::WaveUnderline,  QColor(),             MarginSign::Triangle, true,  0},
+        {MarkKind::Error,    2,       pages::colours::kErrorMark,   QTextCharFormat::WaveUnderline,  pages::colours::kErrorLine,  MarginSign::Disc,     true,  0},
+        {MarkKind::Warning,  1,       pages::colours::kWarningMark, QTextCharFormat::WaveUnderline,  QColor(),             MarginSign::Triangle, true,  0},
         // Quiet beside the check's marks: nothing goes wrong in the game because of it.
-        {MarkKind::NotHeld,  0,       colours::kNotHeldMark, QTextCharFormat::DotLine,        QColor(),             MarginSign::Bar,      false, 1},
+        {MarkKind::NotHeld,  0,       pages::colours::kNotHeldMark, QTextCharFormat::DotLine,        QColor(),             MarginSign::Bar,      false, 1},
     };
     return kinds;
 }

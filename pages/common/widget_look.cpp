@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <pages/common/colours.h>
 #include <pages/common/widget_look.h>
 #include <QLabel>
 #include <QMargins>
@@ -9,51 +10,46 @@
 namespace pages {
 namespace {
 
-// Set straight on the widget rather than through a style sheet: a style sheet would be
-// matched against every widget of every page while the window is built.
-struct LookRule {
+struct PageLook {
     Look look;
-    const char* name;
-    std::optional<QRgb> background;
-    std::optional<QRgb> text;
-    bool bold = false;
-    int pixelSize = 0;
-    QMargins padding;
+    LookRule rule;
 };
 
 // clang-format off
-constexpr std::array kRules{
-    LookRule{Look::Strip,       "strip",       0xF0F0F0, {}},
-    LookRule{Look::StripWhite,  "stripWhite",  0xFFFFFF, {}},
-    LookRule{Look::StripTitle,  "stripTitle",  {},       0xFF0000, true, 13},
-    LookRule{Look::EditorPage,  "editorPage",  0xF0F0F0, {}},
-    LookRule{Look::Column,      "column",      0xECE9D8, {}},
-    LookRule{Look::Bar,         "bar",         0xECE9D8, {}},
-    LookRule{Look::Choice,      "choice",      0xECE9D8, {}},
-    LookRule{Look::DoNotAdd,    "doNotAdd",    0xDED9BC, {}},
-    LookRule{Look::BlockTitle,  "blockTitle",  0xECE9D8, 0x808080, true, 12, QMargins(6, 2, 6, 2)},
-    LookRule{Look::Tip,         "tip",         0xFFF2F2, 0xC0C0C0},
-    LookRule{Look::Warning,     "warning",     0xFF8282, 0xFFFFFF},
-    LookRule{Look::Notice,      "notice",      0xFFECEC, {}},
-    LookRule{Look::Banner,      "banner",      {},       0xFFFFFF, true},
-    LookRule{Look::BannerTitle, "bannerTitle", {},       0xFFFFFF, true, 19},
-    LookRule{Look::WindowText,  "windowText",  {},       0x000000},
-};
+const std::array<PageLook, 11>& pageLooks() {
+    using namespace colours;
+    static const std::array<PageLook, 11> looks{{
+        {Look::Strip,      {"strip",      kLightGrey}},
+        {Look::StripWhite, {"stripWhite", QColor(Qt::white)}},
+        {Look::StripTitle, {"stripTitle", {},           kGroupTitle, true, 13}},
+        {Look::Column,     {"column",     kBeige}},
+        {Look::Bar,        {"bar",        kBeige}},
+        {Look::Choice,     {"choice",     kBeige}},
+        {Look::DoNotAdd,   {"doNotAdd",   kDoNotAdd}},
+        {Look::BlockTitle, {"blockTitle", kBeige,       kText,       true, 12, QMargins(6, 2, 6, 2)}},
+        {Look::Tip,        {"tip",        kTip,         kTipText}},
+        {Look::Warning,    {"warning",    kWarningBack, QColor(Qt::white)}},
+        {Look::Notice,     {"notice",     kNotice}},
+    }};
+    return looks;
+}
 // clang-format on
 
 const LookRule& ruleOf(Look look) {
-    return kRules.at(static_cast<size_t>(look));
+    const PageLook& page = pageLooks().at(static_cast<size_t>(look));
+    Q_ASSERT(page.look == look);
+    return page.rule;
 }
 
-void paintBackground(QWidget* widget, QRgb colour) {
-    setPaletteColour(widget, QPalette::Window, QColor(colour));
+void paintBackground(QWidget* widget, const QColor& colour) {
+    setPaletteColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
 }
 
-void colourText(QWidget* widget, QRgb colour) {
+void colourText(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, QColor(colour));
+        palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
@@ -74,16 +70,6 @@ void pad(QWidget* widget, const QMargins& padding) {
 
 } // namespace
 
-static_assert(
-    [] {
-        for (size_t i = 0; i < kRules.size(); ++i) {
-            if (static_cast<size_t>(kRules[i].look) != i)
-                return false;
-        }
-        return true;
-    }(),
-    "every look has its rule, in the order of the enum");
-
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -91,7 +77,10 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 }
 
 void setLook(QWidget* widget, Look look) {
-    const LookRule& rule = ruleOf(look);
+    applyLook(widget, ruleOf(look));
+}
+
+void applyLook(QWidget* widget, const LookRule& rule) {
     widget->setProperty("look", QString::fromLatin1(rule.name));
     if (rule.background)
         paintBackground(widget, *rule.background);

@@ -1,4 +1,4 @@
-#include <app/editor/file_drop.h>
+#include <app/workflow/file_drop.h>
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include <app/deferred_icon_engine.h>
+#include <app/looks/deferred_icon_engine.h>
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include <app/app_appearance.h>
-#include <app/app_colours.h>
-#include <app/app_style.h>
+#include <app/looks/app_appearance.h>
+#include <app/looks/app_style.h>
+#include <pages/common/colours.h>
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -23,7 +23,7 @@ void setTextColour(QPalette& palette, const QColor& colour) {
 }
 
 QPalette windowPalette(QPalette palette) {
-    setTextColour(palette, colours::kText);
+    setTextColour(palette, pages::colours::kText);
     // Windows are white, and the shades that Fusion draws frames with are taken from that white.
     const QColor white(Qt::white);
     palette.setColor(QPalette::Window, white);
@@ -32,8 +32,8 @@ QPalette windowPalette(QPalette palette) {
     palette.setColor(QPalette::Dark, white.darker(150));
     palette.setColor(QPalette::Shadow, white.darker(300));
     palette.setColor(QPalette::Base, white);
-    palette.setColor(QPalette::Button, colours::kButtonFace);
-    palette.setColor(QPalette::ToolTipBase, colours::kToolTip);
+    palette.setColor(QPalette::Button, pages::colours::kButtonFace);
+    palette.setColor(QPalette::ToolTipBase, pages::colours::kToolTip);
     palette.setColor(QPalette::ToolTipText, Qt::black);
     return palette;
 }
@@ -45,15 +45,15 @@ struct KindPalette {
 
 // The colours that a control kind takes over the window's.
 const KindPalette kKindPalettes[] = {
-    {"QRadioButton", [](QPalette& p) { p.setColor(QPalette::Window, colours::kBeige); }},
+    {"QRadioButton", [](QPalette& p) { p.setColor(QPalette::Window, pages::colours::kBeige); }},
     {"QPushButton",
      [](QPalette& p) {
          p.setColor(QPalette::ButtonText, Qt::black);
-         p.setColor(QPalette::Disabled, QPalette::ButtonText, colours::kGrey);
+         p.setColor(QPalette::Disabled, QPalette::ButtonText, pages::colours::kGrey);
      }},
     {"QStatusBar",
      [](QPalette& p) {
-         p.setColor(QPalette::Window, colours::kLightGrey);
+         p.setColor(QPalette::Window, pages::colours::kLightGrey);
          setTextColour(p, Qt::black);
      }},
     {"QMenuBar", [](QPalette& p) { setTextColour(p, Qt::black); }},
@@ -61,7 +61,7 @@ const KindPalette kKindPalettes[] = {
     {"QComboBoxListView",
      [](QPalette& p) {
          p.setColor(QPalette::Text, Qt::black);
-         p.setColor(QPalette::Highlight, colours::kBeige);
+         p.setColor(QPalette::Highlight, pages::colours::kBeige);
          p.setColor(QPalette::HighlightedText, Qt::black);
      }},
 };

@@ -1,6 +1,6 @@
-#include <app/editor/open_dialog.h>
-#include <app/file_dialogs.h>
-#include <app/toolkit_settings.h>
+#include <app/looks/toolkit_settings.h>
+#include <app/workflow/file_dialogs.h>
+#include <app/workflow/open_dialog.h>
 #include <QFileDialog>
 
 namespace app {

@@ -1,4 +1,4 @@
-#include <app/editor/settings_state.h>
+#include <app/workflow/settings_state.h>
 #include <cfg/overloaded.h>
 #include <pages/common/table_page.h>
 #include <pages/page_definitions.h>

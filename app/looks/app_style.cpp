@@ -1,8 +1,8 @@
-#include <app/app_colours.h>
-#include <app/app_style.h>
-#include <app/deferred_icon_engine.h>
-#include <app/drop_down_arrow.h>
-#include <app/mark_painting.h>
+#include <app/looks/app_style.h>
+#include <app/looks/deferred_icon_engine.h>
+#include <app/looks/drop_down_arrow.h>
+#include <app/looks/mark_painting.h>
+#include <pages/common/colours.h>
 #include <pages/common/widget_look.h>
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +64,7 @@ bool isNorthTabWidget(const QStyleOption* option) {
 QColor fieldBackground(const QStyleOption* option, const QWidget* widget) {
     if (!(option->state & QStyle::State_HasFocus))
         return Qt::white;
-    return isPassword(widget) ? colours::kPasswordFocus : colours::kFieldFocus;
+    return isPassword(widget) ? pages::colours::kPasswordFocus : pages::colours::kFieldFocus;
 }
 
 // Lines 1 px wide along the inside of a rectangle's edges, filled rather than stroked so that
@@ -86,8 +86,8 @@ void drawBorder(QPainter* painter, const QRect& rect, const QColor& colour) {
 
 // The keyboard focus on a tab or a menu heading: the ring of a focused push button.
 void drawFocusRing(QPainter* painter, const QRect& rect) {
-    drawBorder(painter, rect, colours::kFocusFrame);
-    drawBorder(painter, rect.adjusted(1, 1, -1, -1), colours::kFocusFrame);
+    drawBorder(painter, rect, pages::colours::kFocusFrame);
+    drawBorder(painter, rect.adjusted(1, 1, -1, -1), pages::colours::kFocusFrame);
 }
 
 // A bare Alt gives the menu bar the keyboard and marks a heading as current, which Fusion
@@ -178,7 +178,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         drawField(option, painter, widget);
         return;
     case PE_FrameLineEdit:
-        drawBorder(painter, option->rect, colours::kFieldBorder);
+        drawBorder(painter, option->rect, pages::colours::kFieldBorder);
         return;
     case PE_PanelButtonCommand:
         // Only push buttons: Fusion draws tool buttons with this panel too.
@@ -198,18 +198,18 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         break;
     case PE_FrameTabWidget:
         painter->fillRect(option->rect, Qt::white);
-        drawBorder(painter, option->rect, colours::kGrey);
+        drawBorder(painter, option->rect, pages::colours::kGrey);
         return;
     case PE_FrameTabBarBase:
         return;
     case PE_Frame:
         if (widget && widget->inherits("QComboBoxPrivateContainer")) {
-            drawBorder(painter, option->rect, colours::kFieldBorder);
+            drawBorder(painter, option->rect, pages::colours::kFieldBorder);
             return;
         }
         break;
     case PE_PanelStatusBar:
-        painter->fillRect(option->rect, colours::kLightGrey);
+        painter->fillRect(option->rect, pages::colours::kLightGrey);
         return;
     default:
         break;
@@ -276,15 +276,17 @@ void AppStyle::drawField(const QStyleOption* option, QPainter* painter,
     if (!isFramedField(option))
         return;
     painter->fillRect(option->rect, fieldBackground(option, widget));
-    drawBorder(painter, option->rect, colours::kFieldBorder);
+    drawBorder(painter, option->rect, pages::colours::kFieldBorder);
 }
 
 void AppStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter) const {
     const bool focus = option->state & State_HasFocus;
     const bool hot = (option->state & State_MouseOver) && (option->state & State_Enabled);
     const QColor fill =
-        option->state & State_Sunken ? colours::kButtonPressed : colours::kButtonFace;
-    const QColor border = focus ? colours::kFocusFrame : hot ? colours::kHot : colours::kGrey;
+        option->state & State_Sunken ? pages::colours::kButtonPressed : pages::colours::kButtonFace;
+    const QColor border = focus ? pages::colours::kFocusFrame
+                          : hot ? pages::colours::kHot
+                                : pages::colours::kGrey;
     drawRoundedBox(painter, option->rect, fill, border, focus ? 2 : 1);
 }
 
@@ -292,9 +294,10 @@ void AppStyle::drawList(const QStyleOptionComplex* option, QPainter* painter,
                         const QWidget* widget) const {
     painter->fillRect(option->rect, fieldBackground(option, nullptr));
     drawBorder(painter, option->rect,
-               option->state & State_MouseOver ? colours::kGrey : colours::kFieldBorder);
+               option->state & State_MouseOver ? pages::colours::kGrey
+                                               : pages::colours::kFieldBorder);
     const QRect dropDown = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
-    painter->fillRect(dropDown, colours::kGrey);
+    painter->fillRect(dropDown, pages::colours::kGrey);
     drawDropDownArrow(painter, dropDown);
 }
 
@@ -312,12 +315,12 @@ void AppStyle::drawGroupBox(const QStyleOptionComplex* option, QPainter* painter
     painter->setClipRegion(
         QRegion(option->rect)
             .subtracted(title.adjusted(-kGroupTitlePadding, 0, kGroupTitlePadding, 0)));
-    drawRoundedBox(painter, frame, Qt::white, colours::kGroupFrame, 1);
+    drawRoundedBox(painter, frame, Qt::white, pages::colours::kGroupFrame, 1);
     painter->restore();
     if (title.isEmpty())
         return;
     painter->save();
-    painter->setPen(colours::kGroupTitle);
+    painter->setPen(pages::colours::kGroupTitle);
     painter->drawText(title, Qt::AlignCenter | Qt::TextHideMnemonic, box->text);
     painter->restore();
 }
@@ -372,15 +375,15 @@ void AppStyle::drawTabShape(const QStyleOption* option, QPainter* painter) const
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
     const QRect shape = option->rect.adjusted(0, 0, -kTabGap, 0);
     const bool alone = tab->position == QStyleOptionTab::OnlyOneTab;
-    painter->fillRect(shape, alone ? colours::kLightGrey : QColor(Qt::white));
-    drawEdges(painter, shape, colours::kGrey, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge);
+    painter->fillRect(shape, alone ? pages::colours::kLightGrey : QColor(Qt::white));
+    drawEdges(painter, shape, pages::colours::kGrey, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge);
 }
 
 void AppStyle::drawTabLabel(const QStyleOption* option, QPainter* painter) const {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
     const QRect text = option->rect.adjusted(1 + kTabPadding, 1, -(1 + kTabPadding + kTabGap), 0);
     painter->save();
-    painter->setPen(option->state & State_Selected ? QColor(Qt::black) : colours::kText);
+    painter->setPen(option->state & State_Selected ? QColor(Qt::black) : pages::colours::kText);
     painter->drawText(text, Qt::AlignCenter | Qt::TextHideMnemonic, tab->text);
     painter->restore();
     if (option->state & State_HasFocus)

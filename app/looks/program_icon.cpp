@@ -1,5 +1,5 @@
-#include <app/painted_icon_engine.h>
-#include <app/program_icon.h>
+#include <app/looks/painted_icon_engine.h>
+#include <app/looks/program_icon.h>
 #include <pages/common/emblem.h>
 
 namespace app {

@@ -1,4 +1,4 @@
-#include <app/drop_down_arrow.h>
+#include <app/looks/drop_down_arrow.h>
 #include <array>
 #include <QImage>
 #include <QPaintDevice>

@@ -1,4 +1,4 @@
-#include <app/editor/recreate_question.h>
+#include <app/workflow/recreate_question.h>
 #include <cfg/counted.h>
 #include <QApplication>
 #include <QMessageBox>

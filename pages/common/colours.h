@@ -2,7 +2,9 @@
 
 #include <QColor>
 
-namespace app::colours {
+// Every colour of the program's looks, by role: the pages' looks and the application's style
+// both take theirs from here.
+namespace pages::colours {
 
 inline const QColor kFieldBorder{0x7F, 0x9D, 0xB9};
 inline const QColor kFieldFocus{0xEB, 0xEB, 0xEB};
@@ -20,6 +22,11 @@ inline const QColor kGroupTitle{0xFF, 0x00, 0x00};
 inline const QColor kMarkFrame{0x1C, 0x51, 0x80};
 inline const QColor kMark{0x21, 0xA1, 0x21};
 inline const QColor kToolTip{0xFF, 0xFF, 0xE1};
+inline const QColor kDoNotAdd{0xDE, 0xD9, 0xBC};
+inline const QColor kTip{0xFF, 0xF2, 0xF2};
+inline const QColor kTipText{0xC0, 0xC0, 0xC0};
+inline const QColor kWarningBack{0xFF, 0x82, 0x82};
+inline const QColor kNotice{0xFF, 0xEC, 0xEC};
 // The Editor's marks: an error, where the server stops, stands out more than a warning.
 inline const QColor kErrorMark{0xD0, 0x10, 0x10};
 inline const QColor kErrorLine{0xFD, 0xE4, 0xE4};
@@ -28,4 +35,4 @@ inline const QColor kWarningMark{0xE0, 0x8A, 0x00};
 // the game because of it.
 inline const QColor kNotHeldMark{0x8C, 0x96, 0xA8};
 
-} // namespace app::colours
+} // namespace pages::colours

@@ -1,5 +1,5 @@
-#include <app/app_colours.h>
-#include <app/mark_painting.h>
+#include <app/looks/mark_painting.h>
+#include <pages/common/colours.h>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -12,8 +12,9 @@ const QColor kDisabledFill(0xF0, 0xF0, 0xF0);
 
 QColor frameColour(const QStyleOption* option) {
     if (!(option->state & QStyle::State_Enabled))
-        return colours::kGrey;
-    return option->state & QStyle::State_MouseOver ? colours::kHot : colours::kMarkFrame;
+        return pages::colours::kGrey;
+    return option->state & QStyle::State_MouseOver ? pages::colours::kHot
+                                                   : pages::colours::kMarkFrame;
 }
 
 QRectF markBox(const QStyleOption* option) {
@@ -40,7 +41,7 @@ void drawRadioMark(const QStyleOption* option, QPainter* painter) {
     painter->drawEllipse(box.adjusted(0.6, 0.6, -0.6, -0.6));
     if (option->state & QStyle::State_On) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(enabled ? colours::kMark : colours::kGrey);
+        painter->setBrush(enabled ? pages::colours::kMark : pages::colours::kGrey);
         const qreal inset = box.width() * 0.3;
         painter->drawEllipse(box.adjusted(inset, inset, -inset, -inset));
     }
@@ -58,8 +59,8 @@ void drawCheckMark(const QStyleOption* option, QPainter* painter) {
         tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
         tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
         tick.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.28);
-        painter->setPen(QPen(enabled ? colours::kMark : colours::kGrey, box.width() * 0.16,
-                             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setPen(QPen(enabled ? pages::colours::kMark : pages::colours::kGrey,
+                             box.width() * 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(tick);
     }

@@ -1,4 +1,4 @@
-#include <app/painted_icon_engine.h>
+#include <app/looks/painted_icon_engine.h>
 #include <QPainter>
 #include <QPixmap>
 

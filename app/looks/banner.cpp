@@ -1,4 +1,5 @@
-#include <app/banner.h>
+#include <app/looks/app_looks.h>
+#include <app/looks/banner.h>
 #include <app/program_name.h>
 #include <pages/common/emblem.h>
 #include <pages/common/hint.h>
@@ -12,9 +13,9 @@ namespace {
 
 constexpr int kPictureWidth = 737;
 
-QLabel* bannerLabel(const QString& text, pages::Look look, const QString& hint, QWidget* parent) {
+QLabel* bannerLabel(const QString& text, AppLook look, const QString& hint, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    pages::setLook(label, look);
+    setLook(label, look);
     pages::setHint(label, hint);
     label->adjustSize();
     return label;
@@ -26,8 +27,8 @@ Banner::Banner(QWidget* parent)
     : QWidget(parent) {
     setObjectName("Panel1");
     setFixedHeight(kHeight);
-    bannerLabel(kProgramName, pages::Look::BannerTitle, kProgramName, this)->move(14, 6);
-    bannerLabel("Server configuration for Call of Duty 2 dedicated servers", pages::Look::Banner,
+    bannerLabel(kProgramName, AppLook::BannerTitle, kProgramName, this)->move(14, 6);
+    bannerLabel("Server configuration for Call of Duty 2 dedicated servers", AppLook::Banner,
                 "Tolvane by Halvery", this)
         ->move(16, 34);
     auto* emblem =

@@ -1,6 +1,6 @@
-#include <app/file_dialogs.h>
-#include <app/save_dialog.h>
-#include <app/toolkit_settings.h>
+#include <app/looks/toolkit_settings.h>
+#include <app/workflow/file_dialogs.h>
+#include <app/workflow/save_dialog.h>
 #include <cfg/file/default_extension.h>
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include <app/menu_icons.h>
-#include <app/painted_icon_engine.h>
+#include <app/looks/menu_icons.h>
+#include <app/looks/painted_icon_engine.h>
 #include <QPainter>
 #include <QPainterPath>
 

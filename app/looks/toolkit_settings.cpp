@@ -1,4 +1,4 @@
-#include <app/toolkit_settings.h>
+#include <app/looks/toolkit_settings.h>
 #include <QSettings>
 
 namespace app {

@@ -1,5 +1,5 @@
-#include <app/editor/settings_state.h>
-#include <app/editor/unsaved_work.h>
+#include <app/workflow/settings_state.h>
+#include <app/workflow/unsaved_work.h>
 #include <QTextDocument>
 
 namespace app {

@@ -1,4 +1,4 @@
-#include <app/file_dialogs.h>
+#include <app/workflow/file_dialogs.h>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include <app/editor/save_question.h>
+#include <app/workflow/save_question.h>
 #include <QApplication>
 #include <QMessageBox>
 
