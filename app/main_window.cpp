@@ -1,7 +1,6 @@
 #include <app/about_window.h>
-#include <app/editor/editor_check.h>
+#include <app/editor/editor_page.h>
 #include <app/editor/mark_highlighter.h>
-#include <app/editor/paste_guarded_editor.h>
 #include <app/looks/app_looks.h>
 #include <app/looks/banner.h>
 #include <app/looks/menu_icons.h>
@@ -16,10 +15,8 @@
 #include <cfg/file/cfg_file.h>
 #include <cfg/file/cfg_file_reader.h>
 #include <cfg/reading/config_reader.h>
-#include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/settings_page.h>
-#include <pages/common/widget_look.h>
 #include <pages/settings_pages.h>
 #include <pages/taking/take_config.h>
 #include <QApplication>
@@ -28,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -38,8 +34,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace app {
@@ -50,14 +44,6 @@ constexpr int kStatusBarHeight = 19;
 constexpr QRect kTabsGeometry{4, 72, 787, 401};
 constexpr QSize kFooterButton{75, 25};
 constexpr int kFooterButtonTop = 500;
-
-const pages::PageInfo kEditorPageInfo{
-    .sheetName = "TabSheet8",
-    .tabCaption = "Editor",
-    .stripTitle = "• Your CFG",
-    .stripHint = "Your CFG: This is your cfg, you may edit it and the save.",
-    .emblemHint = {},
-};
 
 QPushButton* footerButton(const QString& name, const QString& caption, const QString& hint,
                           int left, QWidget* parent) {
@@ -88,16 +74,17 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     m_tabs->setObjectName("tabs");
     m_tabs->setGeometry(kTabsGeometry);
     m_tabs->setUsesScrollButtons(false);
-    buildPages(building);
-    buildFooter(central);
-    buildMenu();
-
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
     m_statusBarArbiter = new StatusBarArbiter(this);
-    m_markHighlighter = attachEditorCheck(m_editor, m_statusBarArbiter, statusBar());
-    m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editor->document());
+    buildPages(building);
+    buildFooter(central);
+    buildMenu();
+
+    m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editorPage->editor()->document());
+    m_workAtRisk = std::make_unique<WorkAtRisk>(*m_unsavedWork, m_saveQuestion,
+                                                [this] { return saveForQuestion(); });
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     // The window keeps the size of its contents: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -163,44 +150,8 @@ void MainWindow::buildPages(pages::PageBuilding building) {
     m_pages = pages::createSettingsPages(building, m_tabs);
     for (pages::SettingsPage* page : std::as_const(m_pages))
         m_tabs->addTab(page, page->info().tabCaption);
-    m_editorPage = buildEditorPage();
-    m_tabs->addTab(m_editorPage, kEditorPageInfo.tabCaption);
-}
-
-QWidget* MainWindow::buildEditorPage() {
-    auto* page = new QWidget(m_tabs);
-    page->setObjectName(kEditorPageInfo.sheetName);
-    setLook(page, AppLook::EditorPage);
-    new pages::HeaderStrip(kEditorPageInfo, pages::HeaderStrip::Tone::White, page);
-    m_editor = new PasteGuardedEditor(page);
-    m_editor->setObjectName("Editor");
-    m_editor->setAccessibleName(kEditorPageInfo.title());
-    m_editor->setGeometry(8, 48, 769, 241);
-    m_editor->setFrameShape(QFrame::NoFrame);
-    // Its scroll bar's lines are shaded from the white it stands on.
-    pages::setPaletteColour(m_editor, QPalette::Window, Qt::white);
-    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    pages::setHint(m_editor, "You may modify your cfg here...");
-    // Tab types a tab, which a CFG may hold; Ctrl+Tab is left to leave the Editor by.
-    m_editor->setTabChangesFocus(false);
-    m_editor->installEventFilter(this);
-    return page;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_editor && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && (key->modifiers() & Qt::ControlModifier)) {
-            const bool backwards =
-                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-            focusNextPrevChild(!backwards);
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    m_editorPage = new EditorPage(m_statusBarArbiter, statusBar(), m_tabs);
+    m_tabs->addTab(m_editorPage, EditorPage::info().tabCaption);
 }
 
 // Closing asks first about work that is not saved. A window already closed is not asked
@@ -301,16 +252,10 @@ void MainWindow::createScript() {
     const QList<const cfg::CfgSection*> sections(m_pages.cbegin(), m_pages.cend());
     const auto headers =
         m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
-    appendToEditor(cfg::CfgGenerator(sections).generate(headers));
+    m_editorPage->append(cfg::CfgGenerator(sections).generate(headers));
     m_unsavedWork->scriptCreated();
     enterGenerated();
-    focusEditorAtStart();
-}
-
-// Reading and editing start at the script's first line.
-void MainWindow::focusEditorAtStart() {
-    m_editor->moveCursor(QTextCursor::Start);
-    m_editor->setFocus(Qt::OtherFocusReason);
+    m_editorPage->focusAtStart();
 }
 
 void MainWindow::btnRecClick() {
@@ -328,13 +273,13 @@ void MainWindow::backToSettings() {
 // Lines of an opened script that no page holds are gone once the text is: "Create!" does not
 // write them again.
 bool MainWindow::recreateDropsNothingUnasked() {
-    const int linesNotHeld = m_markHighlighter->linesNotHeld();
+    const int linesNotHeld = m_editorPage->marks()->linesNotHeld();
     return linesNotHeld == 0 ||
            m_recreateQuestion.ask(linesNotHeld) == RecreateQuestion::Answer::Recreate;
 }
 
 void MainWindow::dropScript() {
-    m_editor->clear();
+    m_editorPage->clear();
     m_unsavedWork->scriptDropped();
     enterEditing();
 }
@@ -343,7 +288,7 @@ bool MainWindow::save() {
     const QString path = m_saveDialog.choosePath();
     if (path.isEmpty())
         return false;
-    const cfg::CfgFile::Result result = cfg::CfgFile::save(path, editorText());
+    const cfg::CfgFile::Result result = cfg::CfgFile::save(path, m_editorPage->text());
     if (!result.saved) {
         QMessageBox::critical(this, QApplication::applicationName(), result.error);
         return false;
@@ -399,14 +344,14 @@ bool MainWindow::openFile(const QString& path) {
 }
 
 void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
-    setEditorText(opened.text);
+    m_editorPage->setText(opened.text);
     const QString holding = takeSettingsFrom(opened.text);
     // The settings the script gave are where the user starts from: nothing of them is unsaved.
     m_unsavedWork->settled();
     const QFileInfo file(path);
     m_saveDialog.remember(file.absoluteFilePath());
     enterGenerated();
-    focusEditorAtStart();
+    m_editorPage->focusAtStart();
     showCommandMessage(
         QStringLiteral("Opened %1: %2 %3").arg(file.fileName(), opened.summary(), holding));
 }
@@ -415,53 +360,12 @@ QString MainWindow::takeSettingsFrom(const QString& text) {
     const QStringList lines = text.split(u'\n');
     const pages::LineHolding holding =
         pages::takeConfig(m_pages, lines, cfg::ConfigReader::read(text, u'\n').commands);
-    m_markHighlighter->markNotHeld(holding.notHeld);
+    m_editorPage->marks()->markNotHeld(holding.notHeld);
     return holding.summary();
 }
 
 MainWindow::Settled MainWindow::settleUnsavedWork(Leaving leaving) {
-    if (!workAtRisk(leaving))
-        return Settled::NothingAtRisk;
-    switch (m_saveQuestion.ask(questionBefore(leaving), whatWouldBeLost(leaving))) {
-    case SaveQuestion::Answer::Save:
-        return saveForQuestion() ? Settled::Saved : Settled::Cancelled;
-    case SaveQuestion::Answer::Discard:
-        return Settled::Discarded;
-    case SaveQuestion::Answer::Cancel:
-        break;
-    }
-    return Settled::Cancelled;
-}
-
-// "Recreate!" leaves the settings, and a script just created that they still hold; only the
-// user's edits would be lost.
-bool MainWindow::workAtRisk(Leaving leaving) const {
-    const bool generated = m_state == State::Generated;
-    if (leaving == Leaving::Recreate)
-        return generated && m_unsavedWork->textEdited();
-    return (generated && m_unsavedWork->textUnsaved()) || m_unsavedWork->settingsUnsaved();
-}
-
-QString MainWindow::questionBefore(Leaving leaving) {
-    switch (leaving) {
-    case Leaving::Close:
-        return QStringLiteral("Save before closing?");
-    case Leaving::Open:
-        return QStringLiteral("Save before opening another file?");
-    case Leaving::Recreate:
-        return QStringLiteral("Save before recreating the script?");
-    }
-    return {};
-}
-
-QString MainWindow::whatWouldBeLost(Leaving leaving) const {
-    if (leaving == Leaving::Recreate)
-        return QStringLiteral("Your edits to the script in the Editor are not saved, and "
-                              "\"Recreate!\" throws them away.");
-    if (m_state == State::Generated && m_unsavedWork->textUnsaved())
-        return QStringLiteral("The script in the Editor is not saved.");
-    return QStringLiteral("The settings have changed and are not saved. Save creates their "
-                          "script and saves it.");
+    return m_workAtRisk->settle(leaving, m_state == State::Generated);
 }
 
 // While the settings pages are open there is no script yet: it is created first, and taken
@@ -481,36 +385,6 @@ bool MainWindow::saveForQuestion() {
 
 void MainWindow::showCommandMessage(const QString& message) {
     m_statusBarArbiter->showCommandMessage(message);
-}
-
-// The text as typed: toPlainText() would turn no-break spaces into plain ones.
-QString MainWindow::editorText() const {
-    QString text = m_editor->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
-
-// The whole text goes in with one insertion: line by line the editor would lay itself out
-// again for every row.
-void MainWindow::appendToEditor(const cfg::CfgText& text) {
-    if (text.isEmpty())
-        return;
-    QTextDocument* document = m_editor->document();
-    QString insertion = text.joined(u"\n");
-    if (!document->lastBlock().text().isEmpty())
-        insertion.prepend(u'\n');
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(insertion);
-    // The generated script is where editing starts; undo should not take it away again.
-    document->clearUndoRedoStacks();
-}
-
-// The opened script is where editing starts, as a created one is.
-void MainWindow::setEditorText(const QString& text) {
-    m_editor->setPlainText(text);
-    m_editor->document()->clearUndoRedoStacks();
 }
 
 } // namespace app

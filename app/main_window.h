@@ -4,6 +4,7 @@
 #include <app/workflow/recreate_question.h>
 #include <app/workflow/save_dialog.h>
 #include <app/workflow/save_question.h>
+#include <app/workflow/work_at_risk.h>
 #include <functional>
 #include <memory>
 #include <pages/settings_pages.h>
@@ -28,9 +29,9 @@ class SettingsPage;
 
 namespace app {
 
-class UnsavedWork;
-class MarkHighlighter;
+class EditorPage;
 class StatusBarArbiter;
+class UnsavedWork;
 
 // The one main window: the settings pages, the Editor page, the footer buttons and the two
 // workflow states between which they move.
@@ -66,7 +67,6 @@ public:
     RecreateQuestion& recreateQuestion() { return m_recreateQuestion; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -76,13 +76,10 @@ private:
                      const std::function<void()>& command);
     static void showAbout();
     void buildPages(pages::PageBuilding building);
-    QWidget* buildEditorPage();
     void buildFooter(QWidget* central);
 
-    // The commands that would lose the Editor's text or the settings.
-    enum class Leaving { Close, Open, Recreate };
-    // What became of the work that such a command would lose.
-    enum class Settled { NothingAtRisk, Saved, Discarded, Cancelled };
+    using Leaving = WorkAtRisk::Leaving;
+    using Settled = WorkAtRisk::Settled;
 
     void btnFinishClick();
     void btnRecClick();
@@ -91,8 +88,6 @@ private:
     // Throws the script away and opens the settings pages again, once what that would lose is
     // settled with the user.
     void backToSettings();
-    // The Editor takes the keyboard, its text cursor on the first line.
-    void focusEditorAtStart();
     // Empties the Editor and opens the settings pages again.
     void dropScript();
     bool save();
@@ -105,23 +100,16 @@ private:
     bool recreateDropsNothingUnasked();
     QString lastFolder() const;
     Settled settleUnsavedWork(Leaving leaving);
-    bool workAtRisk(Leaving leaving) const;
-    static QString questionBefore(Leaving leaving);
-    QString whatWouldBeLost(Leaving leaving) const;
     bool saveForQuestion();
     // A command's word in the status bar.
     void showCommandMessage(const QString& message);
-    QString editorText() const;
-    void appendToEditor(const cfg::CfgText& text);
-    void setEditorText(const QString& text);
     void setState(State state);
     void setTabOpen(int index, bool open);
     static void setShownAndEnabled(QWidget* widget, bool on);
 
     QTabWidget* m_tabs = nullptr;
     QList<pages::SettingsPage*> m_pages;
-    QWidget* m_editorPage = nullptr;
-    QPlainTextEdit* m_editor = nullptr;
+    EditorPage* m_editorPage = nullptr;
     QCheckBox* m_chkSlashes = nullptr;
     QPushButton* m_btnSave = nullptr;
     QPushButton* m_btnFinish = nullptr;
@@ -131,9 +119,9 @@ private:
     OpenDialog m_openDialog{this};
     SaveQuestion m_saveQuestion{this};
     std::unique_ptr<UnsavedWork> m_unsavedWork;
+    std::unique_ptr<WorkAtRisk> m_workAtRisk;
     State m_state = State::Editing;
     StatusBarArbiter* m_statusBarArbiter = nullptr;
-    MarkHighlighter* m_markHighlighter = nullptr;
     RecreateQuestion m_recreateQuestion{this};
 };
 

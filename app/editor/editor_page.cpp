@@ -1,0 +1,98 @@
+#include <app/editor/editor_check.h>
+#include <app/editor/editor_page.h>
+#include <app/editor/paste_guarded_editor.h>
+#include <app/looks/app_looks.h>
+#include <cfg/cfg_text.h>
+#include <pages/common/header_strip.h>
+#include <pages/common/hint.h>
+#include <pages/common/widget_look.h>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace app {
+
+const pages::PageInfo& EditorPage::info() {
+    static const pages::PageInfo page{
+        .sheetName = "TabSheet8",
+        .tabCaption = "Editor",
+        .stripTitle = "• Your CFG",
+        .stripHint = "Your CFG: This is your cfg, you may edit it and the save.",
+        .emblemHint = {},
+    };
+    return page;
+}
+
+EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(info().sheetName);
+    setLook(this, AppLook::EditorPage);
+    new pages::HeaderStrip(info(), pages::HeaderStrip::Tone::White, this);
+    m_editor = new PasteGuardedEditor(this);
+    m_editor->setObjectName("Editor");
+    m_editor->setAccessibleName(info().title());
+    m_editor->setGeometry(8, 48, 769, 241);
+    m_editor->setFrameShape(QFrame::NoFrame);
+    // Its scroll bar's lines are shaded from the white it stands on.
+    pages::setPaletteColour(m_editor, QPalette::Window, Qt::white);
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pages::setHint(m_editor, "You may modify your cfg here...");
+    // Tab types a tab, which a CFG may hold; Ctrl+Tab is left to leave the Editor by.
+    m_editor->setTabChangesFocus(false);
+    m_editor->installEventFilter(this);
+    m_marks = attachEditorCheck(m_editor, arbiter, statusBar);
+}
+
+QString EditorPage::text() const {
+    QString text = m_editor->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+void EditorPage::setText(const QString& text) {
+    m_editor->setPlainText(text);
+    m_editor->document()->clearUndoRedoStacks();
+}
+
+void EditorPage::append(const cfg::CfgText& text) {
+    if (text.isEmpty())
+        return;
+    QTextDocument* document = m_editor->document();
+    QString insertion = text.joined(u"\n");
+    if (!document->lastBlock().text().isEmpty())
+        insertion.prepend(u'\n');
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(insertion);
+    // The generated script is where editing starts; undo should not take it away again.
+    document->clearUndoRedoStacks();
+}
+
+void EditorPage::clear() {
+    m_editor->clear();
+}
+
+void EditorPage::focusAtStart() {
+    m_editor->moveCursor(QTextCursor::Start);
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            const bool backwards =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!backwards);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <pages/common/page_info.h>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QStatusBar;
+
+namespace cfg {
+class CfgText;
+}
+
+namespace app {
+
+class MarkHighlighter;
+class StatusBarArbiter;
+
+// The "Editor" page: its header strip and the Editor, whose text is the script, with the check's
+// marks on it. Its text goes in and out here, as the file and the generator need it.
+class EditorPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static const pages::PageInfo& info();
+
+    EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget* parent);
+
+    QPlainTextEdit* editor() const { return m_editor; }
+    MarkHighlighter* marks() const { return m_marks; }
+
+    // The text as typed, its lines ended by LF: toPlainText() would turn no-break spaces into
+    // plain ones.
+    QString text() const;
+    // A text where editing starts, as an opened or a created script is: undo cannot take it
+    // away again.
+    void setText(const QString& text);
+    // The whole text goes in with one insertion: line by line the editor would lay itself out
+    // again for every row.
+    void append(const cfg::CfgText& text);
+    void clear();
+    // The Editor takes the keyboard, its text cursor on the first line.
+    void focusAtStart();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPlainTextEdit* m_editor = nullptr;
+    MarkHighlighter* m_marks = nullptr;
+};
+
+} // namespace app
