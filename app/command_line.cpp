@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <app/command_line.h>
 #include <cfg/reading/config_reader.h>
-#include <cfg/reading/finding_card.h>
-#include <cfg/reading/finding_kinds.h>
-#include <cfg/reading/tolvane_comments.h>
+#include <cfg/reading/findings/finding_card.h>
+#include <cfg/reading/findings/finding_kinds.h>
+#include <cfg/reading/text/tolvane_comments.h>
 #include <cfg/reference/cvar_reference.h>
 #include <QFile>
 #include <QFileInfo>

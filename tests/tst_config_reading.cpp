@@ -1,5 +1,5 @@
 #include <cfg/reading/config_reader.h>
-#include <cfg/reading/finding_kinds.h>
+#include <cfg/reading/findings/finding_kinds.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>

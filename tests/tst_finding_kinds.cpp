@@ -1,7 +1,7 @@
 #include <app/editor/line_marks.h>
 #include <app/startup.h>
 #include <cfg/reading/config_reader.h>
-#include <cfg/reading/finding_kinds.h>
+#include <cfg/reading/findings/finding_kinds.h>
 #include <cfg/windows1252.h>
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // Writes the manual page from its template, with the list of findings' codes made from the
 // table that the check itself reads, so that the two never differ.
 //     tolvane_man_page TEMPLATE OUTPUT
-#include <cfg/reading/finding_kinds.h>
+#include <cfg/reading/findings/finding_kinds.h>
 #include <cstdio>
 #include <QFile>
 

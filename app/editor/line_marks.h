@@ -1,7 +1,7 @@
 #pragma once
 
 #include <app/editor/mark_kinds.h>
-#include <cfg/reading/finding.h>
+#include <cfg/reading/findings/finding.h>
 #include <optional>
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cfg/reading/config_reader.h>
-#include <cfg/reading/engine_limits.h>
-#include <cfg/reading/server_run.h>
-#include <cfg/reading/shown_comments.h>
-#include <cfg/reading/source_text.h>
-#include <cfg/reading/tolvane_comments.h>
+#include <cfg/reading/server/engine_limits.h>
+#include <cfg/reading/server/server_run.h>
+#include <cfg/reading/text/shown_comments.h>
+#include <cfg/reading/text/source_text.h>
+#include <cfg/reading/text/tolvane_comments.h>
 #include <cfg/windows1252.h>
 #include <QHash>
 

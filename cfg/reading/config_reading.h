@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cfg/game_version.h>
-#include <cfg/reading/finding.h>
+#include <cfg/reading/findings/finding.h>
 #include <cfg/reading/read_command.h>
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include <cfg/reading/engine_numbers.h>
+#include <cfg/reading/server/engine_numbers.h>
 #include <cfg/taking/script_number.h>
 #include <cfg/windows1252.h>
 
