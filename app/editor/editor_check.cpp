@@ -4,12 +4,13 @@
 #include <app/editor/finding_navigation.h>
 #include <app/editor/mark_highlighter.h>
 #include <app/editor/mark_margin.h>
+#include <app/editor/paste_guarded_editor.h>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
 namespace app {
 
-MarkHighlighter* attachEditorCheck(QPlainTextEdit* editor, StatusBarArbiter* arbiter,
+MarkHighlighter* attachEditorCheck(PasteGuardedEditor* editor, StatusBarArbiter* arbiter,
                                    QStatusBar* statusBar) {
     auto* highlighter = new MarkHighlighter(editor->document());
     auto* count = new FindingCount(statusBar);

@@ -10,8 +10,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace app {
+namespace {
+
+// Where the Editor starts under the strip.
+constexpr int kEditorTop = 48;
+
+} // namespace
 
 const pages::PageInfo& EditorPage::info() {
     static const pages::PageInfo page{
@@ -28,11 +35,18 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     : QWidget(parent) {
     setObjectName(info().sheetName);
     setLook(this, AppLook::EditorPage);
-    new pages::HeaderStrip(info(), pages::HeaderStrip::Tone::White, this);
+    auto* strip = new pages::HeaderStrip(info(), pages::HeaderStrip::Tone::White, this);
     m_editor = new PasteGuardedEditor(this);
     m_editor->setObjectName("Editor");
     m_editor->setAccessibleName(info().title());
-    m_editor->setGeometry(8, 48, 769, 241);
+    auto* layout = new QVBoxLayout(this);
+    const QRect stripPlace = pages::HeaderStrip::kGeometry;
+    layout->setContentsMargins(stripPlace.left(), stripPlace.top(), stripPlace.left(),
+                               stripPlace.left());
+    layout->setSpacing(kEditorTop - stripPlace.bottom() - 1);
+    strip->setFixedHeight(stripPlace.height());
+    layout->addWidget(strip);
+    layout->addWidget(m_editor, 1);
     m_editor->setFrameShape(QFrame::NoFrame);
     // Its scroll bar's lines are shaded from the white it stands on.
     pages::setPaletteColour(m_editor, QPalette::Window, Qt::white);

@@ -13,10 +13,12 @@ class CfgText;
 namespace app {
 
 class MarkHighlighter;
+class PasteGuardedEditor;
 class StatusBarArbiter;
 
-// The "Editor" page: its header strip and the Editor, whose text is the script, with the check's
-// marks on it. Its text goes in and out here, as the file and the generator need it.
+// The "Editor" page: its header strip and, filling the page under it, the Editor, whose text is
+// the script, with the check's marks on it. Its text goes in and out here, as the file and the
+// generator need it.
 class EditorPage : public QWidget {
     Q_OBJECT
 
@@ -25,7 +27,7 @@ public:
 
     EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget* parent);
 
-    QPlainTextEdit* editor() const { return m_editor; }
+    PasteGuardedEditor* editor() const { return m_editor; }
     MarkHighlighter* marks() const { return m_marks; }
 
     // The text as typed, its lines ended by LF: toPlainText() would turn no-break spaces into
@@ -45,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPlainTextEdit* m_editor = nullptr;
+    PasteGuardedEditor* m_editor = nullptr;
     MarkHighlighter* m_marks = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <app/editor/line_marks.h>
 #include <app/editor/mark_margin.h>
+#include <app/editor/paste_guarded_editor.h>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,17 +63,29 @@ void drawSign(QPainter& painter, QRectF box, const MarkKindInfo& kind) {
 
 } // namespace
 
-MarkMargin::MarkMargin(QPlainTextEdit* editor)
-    : QWidget(editor->parentWidget())
+MarkMargin::MarkMargin(PasteGuardedEditor* editor)
+    : QWidget(editor)
     , m_editor(editor) {
     setObjectName("MarkMargin");
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The status bar tells the marks of the line whose sign is under the pointer.
     setMouseTracking(true);
-    const QRect area = editor->geometry();
-    setGeometry(area.x(), area.y(), kWidth, area.height());
-    editor->setGeometry(area.adjusted(kWidth, 0, 0, 0));
+    editor->setLeftMargin(kWidth);
+    editor->installEventFilter(this);
+    fitEditor();
     connect(editor, &QPlainTextEdit::updateRequest, this, [this] { update(); });
+}
+
+bool MarkMargin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor && event->type() == QEvent::Resize)
+        fitEditor();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The margin runs down the editor's left, beside its text.
+void MarkMargin::fitEditor() {
+    const QRect inside = m_editor->contentsRect();
+    setGeometry(inside.left(), inside.top(), kWidth, inside.height());
 }
 
 bool MarkMargin::event(QEvent* event) {

@@ -16,6 +16,9 @@ public:
 
     using QPlainTextEdit::QPlainTextEdit;
 
+    // Room at the left of the text for a margin drawn beside it.
+    void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+
 protected:
     void insertFromMimeData(const QMimeData* source) override;
 
