@@ -1,7 +1,7 @@
 #include <app/about_window.h>
 #include <app/editor/editor_page.h>
-#include <app/editor/paste_guarded_editor.h>
 #include <app/editor/mark_highlighter.h>
+#include <app/editor/paste_guarded_editor.h>
 #include <app/looks/app_looks.h>
 #include <app/looks/banner.h>
 #include <app/looks/menu_icons.h>
