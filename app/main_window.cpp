@@ -1,4 +1,5 @@
 #include <app/about_window.h>
+#include <app/edge_anchors.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/mark_highlighter.h>
 #include <app/editor/paste_guarded_editor.h>
@@ -47,11 +48,12 @@ constexpr QSize kFooterButton{75, 25};
 constexpr int kFooterButtonTop = 500;
 
 QPushButton* footerButton(const QString& name, const QString& caption, const QString& hint,
-                          int left, QWidget* parent) {
+                          int left, EdgeAnchors& anchors, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     pages::setHint(button, hint);
-    button->setGeometry(QRect(QPoint(left, kFooterButtonTop), kFooterButton));
+    anchors.add(button, QRect(QPoint(left, kFooterButtonTop), kFooterButton),
+                EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     return button;
 }
 
@@ -63,32 +65,34 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     setWindowTitle(kWindowTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // The window opens at its smallest size, where everything stands as placed here; grown, the
+    // page control takes the room, and the footer follows its edges.
     auto* central = new QWidget(this);
-    central->setFixedSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
+    const QSize smallest(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
+    auto* anchors = new EdgeAnchors(central, smallest);
     setCentralWidget(central);
-    auto* banner = new Banner(central);
-    banner->setGeometry(0, 0, kClientSize.width(), Banner::kHeight);
+    anchors->add(new Banner(central), QRect(0, 0, kClientSize.width(), Banner::kHeight),
+                 EdgeAnchors::StretchWidth);
 
     m_tabs = new QTabWidget(central);
     m_tabs->setObjectName("tabs");
-    m_tabs->setGeometry(kTabsGeometry);
+    anchors->add(m_tabs, kTabsGeometry, EdgeAnchors::StretchWidth | EdgeAnchors::StretchHeight);
     m_tabs->setUsesScrollButtons(false);
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
     m_statusBarArbiter = new StatusBarArbiter(this);
     buildPages(building);
-    buildFooter(central);
+    buildFooter(central, *anchors);
     buildMenu();
 
     m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editorPage->editor()->document());
     m_workAtRisk = std::make_unique<WorkAtRisk>(*m_unsavedWork, m_saveQuestion,
                                                 [this] { return saveForQuestion(); });
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
-    // The window keeps the size of its contents: it cannot be resized or maximised.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(minimumSizeHint());
 
     enterEditing();
 }
@@ -165,17 +169,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::buildFooter(QWidget* central) {
+void MainWindow::buildFooter(QWidget* central, EdgeAnchors& anchors) {
     const int top = kTabsGeometry.bottom() + 1;
     auto* maker = new QLabel("Halvery", central);
     maker->setObjectName("Label10");
     pages::setHint(maker, "Tolvane is made by Halvery.");
     maker->adjustSize();
-    maker->move(10, kFooterButtonTop + 6);
+    anchors.add(maker, QRect(QPoint(10, kFooterButtonTop + 6), maker->size()),
+                EdgeAnchors::FollowBottom);
 
     auto* group = new QGroupBox("CFG Configuration", central);
     group->setObjectName("RzGroupBox1");
-    group->setGeometry(150, top + 4, 330, 46);
+    anchors.add(group, QRect(150, top + 4, 330, 46), EdgeAnchors::FollowBottom);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(10, 12, 10, 6);
     m_chkSlashes = new QCheckBox("Check this if you want to add slashes to organize.", group);
@@ -187,13 +192,14 @@ void MainWindow::buildFooter(QWidget* central) {
 
     const int sharedLeft = kClientSize.width() - kFooterButton.width() - 9;
     m_btnSave = footerButton("btnSave", "Save CFG", "Save the cfg to hard drive.",
-                             sharedLeft - kFooterButton.width() - 6, central);
+                             sharedLeft - kFooterButton.width() - 6, anchors, central);
     // "Create!" and "Recreate!" share one place; exactly one of them is shown.
-    m_btnFinish = footerButton("btnFinish", "Create!", "Create the CFG.", sharedLeft, central);
+    m_btnFinish =
+        footerButton("btnFinish", "Create!", "Create the CFG.", sharedLeft, anchors, central);
     m_btnRec = footerButton(
         "btnRec", "Recreate!",
         "This will clear the cfg in the editor and will allow you to create it again with changes.",
-        sharedLeft, central);
+        sharedLeft, anchors, central);
     connect(m_btnFinish, &QPushButton::clicked, this, &MainWindow::btnFinishClick);
     connect(m_btnSave, &QPushButton::clicked, this, &MainWindow::save);
     connect(m_btnRec, &QPushButton::clicked, this, &MainWindow::btnRecClick);

@@ -29,6 +29,7 @@ class SettingsPage;
 
 namespace app {
 
+class EdgeAnchors;
 class EditorPage;
 class StatusBarArbiter;
 class UnsavedWork;
@@ -76,7 +77,7 @@ private:
                      const std::function<void()>& command);
     static void showAbout();
     void buildPages(pages::PageBuilding building);
-    void buildFooter(QWidget* central);
+    void buildFooter(QWidget* central, EdgeAnchors& anchors);
 
     using Leaving = WorkAtRisk::Leaving;
     using Settled = WorkAtRisk::Settled;

@@ -1,4 +1,5 @@
 #include <app/startup.h>
+#include <pages/common/header_strip.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -85,8 +86,9 @@ private Q_SLOTS:
             return label->text() == "Tolvane " TOLVANE_VERSION &&
                    label->toolTip() == "Tolvane " TOLVANE_VERSION;
         }));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // It opens at its smallest size, and may grow.
+        QCOMPARE(window->size(), window->minimumSize());
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         const int client = window->centralWidget()->height() + window->statusBar()->height();
         QCOMPARE(QSize(window->centralWidget()->width(), client), QSize(792, 566));
         QCOMPARE(m_ui.find<QWidget>("StatusBar1")->height(), 19);
@@ -94,6 +96,63 @@ private Q_SLOTS:
         QCOMPARE(m_ui.find<QLineEdit>("edCodhost")->text(), "CoD2Host");
         QVERIFY(m_ui.find<QCheckBox>("chkSlashes")->isChecked());
         checkState(State::Editing);
+    }
+
+    // Grown, the page control takes the room: the banner and the strips stretch, the footer
+    // keeps its distances from the edges, the emblems from the pages' corners, the settings
+    // stay where they are, and the Editor fills its page under its strip.
+    void windowGrowsAroundItsPages_data() {
+        QTest::addColumn<QSize>("client"); // none: maximized
+        QTest::newRow("smallest") << QSize(792, 566);
+        QTest::newRow("larger") << QSize(1100, 820);
+        QTest::newRow("maximized") << QSize();
+    }
+    void windowGrowsAroundItsPages() {
+        QFETCH(QSize, client);
+        app::MainWindow* window = m_ui.window();
+        const QPoint host = m_ui.reach<QWidget>("edCodhost")->pos();
+        const QPoint rotation = m_ui.reach<QWidget>("edRotation")->pos();
+        if (client.isValid())
+            window->resize(window->size() + client - QSize(792, 566));
+        else
+            window->showMaximized();
+        QTRY_VERIFY(client.isValid() || window->isMaximized());
+        QApplication::processEvents();
+        const QSize central = window->centralWidget()->size();
+        const QSize grown = central - QSize(792, 547);
+        QVERIFY(grown.width() >= 0 && grown.height() >= 0);
+        if (client.isValid())
+            QCOMPARE(grown, client - QSize(792, 566));
+
+        QCOMPARE(m_ui.tabs()->geometry(), QRect(QPoint(4, 72), QSize(787, 401) + grown));
+        QCOMPARE(m_ui.find<QWidget>("Panel1")->width(), central.width());
+        const QWidget* emblem = m_ui.find<QWidget>("Panel1")->findChild<QWidget*>("emblem");
+        QCOMPARE(emblem->geometry().right(), central.width() - 1);
+        QCOMPARE(m_ui.find<QWidget>("btnFinish")->geometry(),
+                 QRect(QPoint(708, 500) + QPoint(grown.width(), grown.height()), QSize(75, 25)));
+        QCOMPARE(m_ui.find<QWidget>("btnSave")->geometry().topLeft(),
+                 QPoint(627, 500) + QPoint(grown.width(), grown.height()));
+        QCOMPARE(m_ui.find<QWidget>("RzGroupBox1")->geometry().topLeft(),
+                 QPoint(150, 477 + grown.height()));
+        QCOMPARE(m_ui.find<QWidget>("Label10")->y(), 506 + grown.height());
+
+        // The settings keep their places; the strip spans the page.
+        QCOMPARE(m_ui.reach<QWidget>("edCodhost")->pos(), host);
+        QCOMPARE(m_ui.reach<QWidget>("edRotation")->pos(), rotation);
+        QWidget* page = m_ui.reachPage("TabSheet1");
+        const auto* strip = page->findChild<pages::HeaderStrip*>();
+        QCOMPARE(strip->geometry(), QRect(8, 8, page->width() - 16, 33));
+        if (client == QSize(792, 566))
+            QCOMPARE(strip->width(), 769);
+
+        // The Editor fills its page below the strip, with no band under it.
+        m_ui.click("btnFinish");
+        QApplication::processEvents();
+        const QWidget* editorPage = m_ui.find<QWidget>("TabSheet8");
+        const QRect editor = m_ui.editor()->geometry();
+        QCOMPARE(editor.topLeft(), QPoint(8, 48));
+        QCOMPARE(editor.width(), editorPage->width() - 16);
+        QCOMPARE(editor.bottom(), editorPage->height() - 9);
     }
 
     void tabsCarryTheirCaptionsAndStrips() {

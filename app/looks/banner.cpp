@@ -11,7 +11,9 @@
 namespace app {
 namespace {
 
-constexpr int kPictureWidth = 737;
+// At the smallest width the picture covers the left 737 pixels, and the emblem stands at the
+// right end beside it.
+constexpr int kEmblemGap = 792 - 737;
 
 QLabel* bannerLabel(const QString& text, AppLook look, const QString& hint, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -31,16 +33,20 @@ Banner::Banner(QWidget* parent)
     bannerLabel("Server configuration for Call of Duty 2 dedicated servers", AppLook::Banner,
                 "Tolvane by Halvery", this)
         ->move(16, 34);
-    auto* emblem =
+    m_emblem =
         new pages::Emblem(kHeight, "This version of Tolvane now works on Call of Duty 2!!", this);
-    emblem->setObjectName("emblem");
-    emblem->move(kPictureWidth - 2, 0);
+    m_emblem->setObjectName("emblem");
+}
+
+// The emblem stays at the right end, and the picture stretches over the rest.
+void Banner::resizeEvent(QResizeEvent*) {
+    m_emblem->move(width() - m_emblem->width(), 0);
 }
 
 void Banner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x2f, 0x31, 0x22));
-    const QRect picture(0, 0, kPictureWidth, height());
+    const QRect picture(0, 0, width() - kEmblemGap, height());
     QLinearGradient sky(picture.topLeft(), picture.topRight());
     sky.setColorAt(0.0, QColor(0x3d, 0x41, 0x26));
     sky.setColorAt(0.55, QColor(0x6b, 0x6a, 0x3e));

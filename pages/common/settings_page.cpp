@@ -12,14 +12,25 @@ SettingsPage::SettingsPage(PageInfo info, QWidget* parent)
 }
 
 void SettingsPage::addFrame() {
-    new HeaderStrip(m_info, HeaderStrip::Tone::ButtonFace, this);
+    m_strip = new HeaderStrip(m_info, HeaderStrip::Tone::ButtonFace, this);
+    placeStrip();
     m_emblem = new Emblem(44, m_info.emblemHint, this);
     placeEmblem();
 }
 
 void SettingsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeStrip();
     placeEmblem();
+}
+
+// The strip spans the page with as much room on the right as on the left; the page's own
+// layout stays anchored top-left.
+void SettingsPage::placeStrip() {
+    if (!m_strip)
+        return;
+    const QRect place = HeaderStrip::kGeometry;
+    m_strip->resize(qMax(place.width(), width() - 2 * place.left()), place.height());
 }
 
 void SettingsPage::placeEmblem() {

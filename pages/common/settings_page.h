@@ -26,9 +26,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeStrip();
     void placeEmblem();
 
     PageInfo m_info;
+    QWidget* m_strip = nullptr;
     QWidget* m_emblem = nullptr;
 };
 
