@@ -1,5 +1,6 @@
 #include <app/about_window.h>
 #include <app/edge_anchors.h>
+#include <app/edit_menu.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/mark_highlighter.h>
 #include <app/editor/paste_guarded_editor.h>
@@ -91,6 +92,8 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editorPage->editor()->document());
     m_workAtRisk = std::make_unique<WorkAtRisk>(*m_unsavedWork, m_saveQuestion,
                                                 [this] { return saveForQuestion(); });
+    connect(m_editorPage->editor()->document(), &QTextDocument::modificationChanged, this,
+            &MainWindow::updateTitle);
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     resize(minimumSizeHint());
 
@@ -114,6 +117,8 @@ void MainWindow::buildMenu() {
     });
 
     QMenu* help = addMenu("Help1", "&Help");
+    m_editMenu = new EditMenu(menuBar(), help->menuAction(), m_editorPage);
+    connect(m_editMenu, &EditMenu::gameChosen, m_editorPage->marks(), &MarkHighlighter::setGame);
     addItem(help, "SupportForum1", "Support &Forum", MenuIcons::forum(),
             [] { WebLinks::open(WebLinks::Page::SupportForum); });
     addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
@@ -225,6 +230,7 @@ void MainWindow::setState(State state) {
     m_tabs->setCurrentIndex(generated ? editorTab : 0);
     setShownAndEnabled(m_btnSave, generated);
     m_menuSave->setEnabled(generated);
+    m_editMenu->setEditorOpen(generated);
     setShownAndEnabled(m_btnFinish, !generated);
     setShownAndEnabled(m_btnRec, generated);
     for (int i = 0; i < m_pages.size(); ++i)
@@ -269,18 +275,28 @@ void MainWindow::btnRecClick() {
     backToSettings();
 }
 
+// A text that the user changed since "Create!" wrote it or the file was opened gives the pages
+// what they can hold of it, so that values typed into it are not lost; the lines that they
+// cannot hold, as the text stands, are counted first.
 void MainWindow::backToSettings() {
-    if (!recreateDropsNothingUnasked())
+    const QString text = m_editorPage->text();
+    const QStringList lines = text.split(u'\n');
+    const bool takeText = m_unsavedWork->textChangedSinceStart();
+    const QList<cfg::ReadCommand> commands =
+        cfg::ConfigReader::read(text, u'\n', {.game = m_editMenu->game()}).commands;
+    const pages::LineHolding holding = takeText ? pages::holdingOnceTaken(m_pages, lines, commands)
+                                                : pages::holdingOf(m_pages, lines, commands);
+    if (!recreateDropsNothingUnasked(int(holding.notHeld.size())))
         return;
     if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)
         return;
+    if (takeText)
+        pages::takeValues(m_pages, commands);
     dropScript();
 }
 
-// Lines of an opened script that no page holds are gone once the text is: "Create!" does not
-// write them again.
-bool MainWindow::recreateDropsNothingUnasked() {
-    const int linesNotHeld = m_editorPage->marks()->linesNotHeld();
+// Lines that no page holds are gone once the text is: "Create!" does not write them again.
+bool MainWindow::recreateDropsNothingUnasked(int linesNotHeld) {
     return linesNotHeld == 0 ||
            m_recreateQuestion.ask(linesNotHeld) == RecreateQuestion::Answer::Recreate;
 }
@@ -288,7 +304,19 @@ bool MainWindow::recreateDropsNothingUnasked() {
 void MainWindow::dropScript() {
     m_editorPage->clear();
     m_unsavedWork->scriptDropped();
+    m_fileName.clear();
+    updateTitle();
     enterEditing();
+}
+
+void MainWindow::updateTitle() {
+    if (m_fileName.isEmpty()) {
+        setWindowTitle(kWindowTitle);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(m_fileName + QStringLiteral("[*] - ") + kWindowTitle);
+    setWindowModified(m_editorPage->editor()->document()->isModified());
 }
 
 bool MainWindow::save() {
@@ -302,6 +330,8 @@ bool MainWindow::save() {
     }
     m_saveDialog.remember(path);
     m_unsavedWork->settled();
+    m_fileName = QFileInfo(path).fileName();
+    updateTitle();
     showCommandMessage(QStringLiteral("Saved %1: %2, %3.")
                            .arg(QFileInfo(path).fileName(),
                                 cfg::counted(result.lineCount, u"line", u"lines"),
@@ -354,8 +384,10 @@ void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
     m_editorPage->setText(opened.text);
     const QString holding = takeSettingsFrom(opened.text);
     // The settings the script gave are where the user starts from: nothing of them is unsaved.
-    m_unsavedWork->settled();
+    m_unsavedWork->scriptOpened();
     const QFileInfo file(path);
+    m_fileName = file.fileName();
+    updateTitle();
     m_saveDialog.remember(file.absoluteFilePath());
     enterGenerated();
     m_editorPage->focusAtStart();
@@ -365,9 +397,10 @@ void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
 
 QString MainWindow::takeSettingsFrom(const QString& text) {
     const QStringList lines = text.split(u'\n');
-    const pages::LineHolding holding =
-        pages::takeConfig(m_pages, lines, cfg::ConfigReader::read(text, u'\n').commands);
-    m_editorPage->marks()->markNotHeld(holding.notHeld);
+    const pages::LineHolding holding = pages::takeConfig(
+        m_pages, lines,
+        cfg::ConfigReader::read(text, u'\n', {.game = m_editMenu->game()}).commands);
+    m_editorPage->marks()->markNotHeld(holding.toMark());
     return holding.summary();
 }
 

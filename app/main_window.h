@@ -30,6 +30,7 @@ class SettingsPage;
 namespace app {
 
 class EdgeAnchors;
+class EditMenu;
 class EditorPage;
 class StatusBarArbiter;
 class UnsavedWork;
@@ -98,7 +99,10 @@ private:
     // The settings pages take the values that an opened script gives them; the lines that they
     // do not hold are marked. Returns what the open message says of it.
     QString takeSettingsFrom(const QString& text);
-    bool recreateDropsNothingUnasked();
+    // Whether "Recreate!" may go on when the lines that the pages would not hold are counted.
+    bool recreateDropsNothingUnasked(int linesNotHeld);
+    // The file's name and whether the text differs from what was last opened or saved.
+    void updateTitle();
     QString lastFolder() const;
     Settled settleUnsavedWork(Leaving leaving);
     bool saveForQuestion();
@@ -124,6 +128,8 @@ private:
     State m_state = State::Editing;
     StatusBarArbiter* m_statusBarArbiter = nullptr;
     RecreateQuestion m_recreateQuestion{this};
+    EditMenu* m_editMenu = nullptr;
+    QString m_fileName; // last opened or saved; none before either, and after "Recreate!"
 };
 
 } // namespace app

@@ -47,7 +47,8 @@ private Q_SLOTS:
         QStringList titles;
         for (QAction* menu : menus)
             titles << menu->menu()->objectName() + "=" + menu->text();
-        QCOMPARE(titles, (QStringList{"File1=&File", "Help1=&Help", "About1=&About"}));
+        QCOMPARE(titles,
+                 (QStringList{"File1=&File", "Edit1=&Edit", "Help1=&Help", "About1=&About"}));
         const auto items = [&](const QString& menu) {
             QStringList names;
             for (QAction* item : m_ui.find<QMenu>(menu)->actions())

@@ -280,7 +280,10 @@ private Q_SLOTS:
         m_ui.editor()->appendPlainText("set edited \"1\"");
         saveTo("server.cfg");
 
+        // The line that no page holds goes, once the question says so.
+        m_ui.window()->recreateQuestion().setNextAnswer(app::RecreateQuestion::Answer::Recreate);
         m_ui.click("btnRec");
+        QVERIFY(!m_ui.window()->recreateQuestion().answerWaiting());
 
         QCOMPARE(m_ui.visibleTabs().first(), "Server Info");
         QCOMPARE(m_ui.tabs()->currentWidget()->objectName(), "TabSheet1");
@@ -293,6 +296,41 @@ private Q_SLOTS:
 
         m_ui.click("btnFinish");
         QCOMPARE(m_ui.editor()->toPlainText(), generated);
+    }
+
+    // A value typed into the Editor's text comes back on its page with "Recreate!", whether the
+    // text was saved since or not; a text nobody edited gives the pages nothing.
+    void recreateTakesWhatWasTypedIntoTheText_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << true;
+        QTest::newRow("not saved") << false;
+    }
+    void recreateTakesWhatWasTypedIntoTheText() {
+        QFETCH(bool, saved);
+        m_ui.click("btnFinish");
+        QTextCursor cursor = m_ui.editor()->document()->find("CoD2Host");
+        QVERIFY(!cursor.isNull());
+        cursor.insertText("My Host");
+        if (saved)
+            saveTo("typed.cfg");
+        else
+            m_ui.window()->saveQuestion().setNextAnswer(app::SaveQuestion::Answer::Discard);
+        m_ui.click("btnRec");
+        QVERIFY(!m_ui.window()->saveQuestion().answerWaiting());
+        QCOMPARE(m_ui.reach<QLineEdit>("edCodhost")->text(), "My Host");
+        m_ui.click("btnFinish");
+        QVERIFY(m_ui.editor()->toPlainText().contains("set sv_hostname \"My Host\""));
+    }
+    void recreateAfterAnUneditedCreateTakesNothing() {
+        m_ui.type("edAdmin", "Ann");
+        m_ui.click("btnFinish");
+        // The text typed and taken back again is as "Create!" wrote it.
+        m_ui.editor()->appendPlainText("x");
+        m_ui.editor()->undo();
+        m_ui.reach<QLineEdit>("edAdmin");
+        m_ui.click("btnRec");
+        QCOMPARE(m_ui.reach<QLineEdit>("edAdmin")->text(), "Ann");
+        QCOMPARE(m_ui.reach<QLineEdit>("edCodhost")->text(), "CoD2Host");
     }
 
 private:

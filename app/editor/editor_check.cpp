@@ -10,20 +10,20 @@
 
 namespace app {
 
-MarkHighlighter* attachEditorCheck(PasteGuardedEditor* editor, StatusBarArbiter* arbiter,
-                                   QStatusBar* statusBar) {
+EditorCheck attachEditorCheck(PasteGuardedEditor* editor, StatusBarArbiter* arbiter,
+                              QStatusBar* statusBar) {
     auto* highlighter = new MarkHighlighter(editor->document());
     auto* count = new FindingCount(statusBar);
     statusBar->addPermanentWidget(count);
     auto* margin = new MarkMargin(editor);
     auto* hints = new FindingHints(editor, margin, arbiter);
-    new FindingNavigation(editor);
+    auto* navigation = new FindingNavigation(editor);
     QObject::connect(highlighter, &MarkHighlighter::marksChanged, count, &FindingCount::setCount);
     QObject::connect(highlighter, &MarkHighlighter::marksChanged, hints, &FindingHints::refresh);
     QObject::connect(highlighter, &MarkHighlighter::marksChanged, margin,
                      [margin] { margin->update(); });
     count->setCount(highlighter->markedLines(), highlighter->stoppingLines());
-    return highlighter;
+    return {highlighter, navigation};
 }
 
 } // namespace app

@@ -1,12 +1,15 @@
 #include <app/editor/editor_check.h>
 #include <app/editor/editor_page.h>
+#include <app/editor/finding_navigation.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/looks/app_looks.h>
 #include <cfg/cfg_text.h>
+#include <cfg/reading/text/tolvane_comments.h>
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/widget_look.h>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,7 +60,9 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     // Tab types a tab, which a CFG may hold; Ctrl+Tab is left to leave the Editor by.
     m_editor->setTabChangesFocus(false);
     m_editor->installEventFilter(this);
-    m_marks = attachEditorCheck(m_editor, arbiter, statusBar);
+    const EditorCheck check = attachEditorCheck(m_editor, arbiter, statusBar);
+    m_marks = check.marks;
+    m_navigation = check.navigation;
 }
 
 QString EditorPage::text() const {
@@ -93,6 +98,37 @@ void EditorPage::clear() {
 void EditorPage::focusAtStart() {
     m_editor->moveCursor(QTextCursor::Start);
     m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorPage::nextFinding() {
+    m_navigation->goToNext();
+}
+
+void EditorPage::previousFinding() {
+    m_navigation->goToPrevious();
+}
+
+bool EditorPage::rewriteGameComment(cfg::GameVersion game) {
+    static const QRegularExpression comment(
+        QStringLiteral("^(\\s*//\\s*tolvane:\\s+game\\s+)(\\S*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        const QRegularExpressionMatch match = comment.match(line);
+        if (match.hasMatch()) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + int(match.capturedStart(2)));
+            cursor.setPosition(block.position() + int(match.capturedEnd(2)),
+                               QTextCursor::KeepAnchor);
+            cursor.insertText(cfg::TolvaneComments::nameOf(game));
+            return true;
+        }
+        // The comment counts only before the first command.
+        const QString text = line.trimmed();
+        if (!text.isEmpty() && !text.startsWith(u"//"))
+            return false;
+    }
+    return false;
 }
 
 bool EditorPage::eventFilter(QObject* watched, QEvent* event) {

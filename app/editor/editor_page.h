@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/game_version.h>
 #include <pages/common/page_info.h>
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class CfgText;
 
 namespace app {
 
+class FindingNavigation;
 class MarkHighlighter;
 class PasteGuardedEditor;
 class StatusBarArbiter;
@@ -42,6 +44,12 @@ public:
     void clear();
     // The Editor takes the keyboard, its text cursor on the first line.
     void focusAtStart();
+    // The text cursor to the next or the previous line with a finding of the check.
+    void nextFinding();
+    void previousFinding();
+    // Where a "// tolvane: game" comment before the first command names the version, it is made
+    // to name `game`, as one step of undo; false when the text has no such comment.
+    bool rewriteGameComment(cfg::GameVersion game);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +57,7 @@ protected:
 private:
     PasteGuardedEditor* m_editor = nullptr;
     MarkHighlighter* m_marks = nullptr;
+    FindingNavigation* m_navigation = nullptr;
 };
 
 } // namespace app

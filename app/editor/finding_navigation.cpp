@@ -1,23 +1,13 @@
 #include <app/editor/finding_navigation.h>
 #include <app/editor/line_marks.h>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QTextBlock>
 
 namespace app {
 
 FindingNavigation::FindingNavigation(QPlainTextEdit* editor)
     : QObject(editor)
-    , m_editor(editor) {
-    auto* next = new QShortcut(QKeySequence(Qt::Key_F8), editor);
-    next->setContext(Qt::WidgetShortcut);
-    next->setObjectName("NextFinding");
-    connect(next, &QShortcut::activated, this, &FindingNavigation::goToNext);
-    auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8), editor);
-    previous->setContext(Qt::WidgetShortcut);
-    previous->setObjectName("PreviousFinding");
-    connect(previous, &QShortcut::activated, this, &FindingNavigation::goToPrevious);
-}
+    , m_editor(editor) {}
 
 void FindingNavigation::goToNext() {
     goBy(true);
@@ -39,7 +29,7 @@ void FindingNavigation::goBy(bool forward) {
     for (QTextBlock block = step(from);; block = step(block)) {
         if (LineMarks::hasFinding(block)) {
             m_editor->setTextCursor(QTextCursor(block));
-            m_editor->ensureCursorVisible();
+            m_editor->centerCursor();
             return;
         }
         if (block == from)

@@ -6,8 +6,9 @@ class QPlainTextEdit;
 
 namespace app {
 
-// F8 and Shift+F8 in the Editor: the text cursor goes to the start of the next or the previous
-// line with a finding of the check, round past either end. Nothing moves when there is none.
+// Next and previous finding (F8 and Shift+F8 in the Edit menu): the text cursor goes to the
+// start of the next or the previous line with a finding of the check, round past either end,
+// and the line stands in the middle of the view. Nothing moves when there is none.
 class FindingNavigation : public QObject {
     Q_OBJECT
 

@@ -45,7 +45,7 @@ void LineMarks::setNotHeld(QTextBlock& block, const QString& reason) {
         block.setUserData(data);
     }
     data->marks.removeIf([](const LineMark& mark) { return mark.kind == MarkKind::NotHeld; });
-    data->marks.prepend({MarkKind::NotHeld, 0, int(block.length()) - 1, reason, {}});
+    data->marks.prepend({MarkKind::NotHeld, 0, int(block.length()) - 1, reason, {}, {}});
 }
 
 bool LineMarks::isNotHeld(const QTextBlock& block) {

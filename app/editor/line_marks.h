@@ -18,6 +18,8 @@ struct LineMark {
     QString sentence;
     // The same mark at further places of the line, said once.
     QList<cfg::LineSpan> repeats;
+    // The check's finding that the mark shows; none for other kinds of mark.
+    std::optional<cfg::Finding> finding = {};
 
     bool operator==(const LineMark&) const = default;
 };

@@ -83,16 +83,16 @@ void MarkHighlighter::highlightBlock(const QString& text) {
 void MarkHighlighter::readAgain() {
     if (m_reading)
         return;
-    const QScopedValueRollback reading(m_reading, true);
+    const QScopedValueRollback busy(m_reading, true);
     QTextDocument* text = document();
     // The blocks' texts in one piece: a list of fifty thousand lines would cost as much as the
     // reading.
     QString raw = text->toRawText();
     const QList<BlockPlace> places = takeLineSeparators(raw);
-    QList<cfg::Finding> findings =
+    cfg::ConfigReading reading =
         cfg::ConfigReader::read(raw, QChar::ParagraphSeparator,
-                                {.keep = cfg::ConfigReader::Keep::FindingsOnly})
-            .findings;
+                                {.game = m_game, .keep = cfg::ConfigReader::Keep::FindingsOnly});
+    QList<cfg::Finding>& findings = reading.findings;
     for (cfg::Finding& finding : findings) {
         if (!places.isEmpty()) {
             const BlockPlace place = places[finding.line];
@@ -116,7 +116,7 @@ void MarkHighlighter::readAgain() {
         for (; next < findings.size() && findings[next].line == number; ++next) {
             const cfg::Finding& finding = findings[next];
             marks.append({kindOf(finding), finding.start, finding.end, saidWithCode(finding),
-                          finding.repeats});
+                          finding.repeats, finding});
         }
         if (LineMarks::setFindings(block, marks))
             changed.append(block);
@@ -130,7 +130,16 @@ void MarkHighlighter::readAgain() {
         rehighlightBlock(block);
     m_markedLines = marked;
     m_stoppingLines = stopping;
+    m_gameRead = reading.game;
     Q_EMIT marksChanged(marked, stopping);
+    Q_EMIT gameReadAs(reading.game, reading.gameFromComment);
+}
+
+void MarkHighlighter::setGame(cfg::GameVersion game) {
+    if (game == m_game)
+        return;
+    m_game = game;
+    readAgain();
 }
 
 void MarkHighlighter::markNotHeld(const QMap<int, QString>& reasons) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/game_version.h>
 #include <QMap>
 #include <QSyntaxHighlighter>
 
@@ -13,6 +14,11 @@ class MarkHighlighter : public QSyntaxHighlighter {
 
 public:
     explicit MarkHighlighter(QTextDocument* document);
+
+    // The version that the check reads as, unless a comment of the text names one.
+    void setGame(cfg::GameVersion game);
+    // The version that the text was last read as.
+    cfg::GameVersion gameRead() const { return m_gameRead; }
 
     int markedLines() const { return m_markedLines; }
     // Of those, the lines on which the server stops.
@@ -28,6 +34,8 @@ Q_SIGNALS:
     // After every reading; `markedLines` counts the lines with an error or a warning,
     // `stoppingLines` those with an error.
     void marksChanged(int markedLines, int stoppingLines);
+    // After every reading: the version read as, and whether a comment of the text named it.
+    void gameReadAs(cfg::GameVersion game, bool fromComment);
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -35,6 +43,8 @@ protected:
 private:
     void readAgain();
 
+    cfg::GameVersion m_game = cfg::GameVersion::V1_3;
+    cfg::GameVersion m_gameRead = cfg::GameVersion::V1_3;
     int m_markedLines = 0;
     int m_stoppingLines = 0;
     bool m_reading = false;

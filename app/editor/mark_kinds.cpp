@@ -12,7 +12,7 @@ const QList<MarkKindInfo>& table() {
         {MarkKind::Error,    2,       pages::colours::kErrorMark,   QTextCharFormat::WaveUnderline,  pages::colours::kErrorLine,  MarginSign::Disc,     true,  0},
         {MarkKind::Warning,  1,       pages::colours::kWarningMark, QTextCharFormat::WaveUnderline,  QColor(),             MarginSign::Triangle, true,  0},
         // Quiet beside the check's marks: nothing goes wrong in the game because of it.
-        {MarkKind::NotHeld,  0,       pages::colours::kNotHeldMark, QTextCharFormat::DotLine,        QColor(),             MarginSign::Bar,      false, 1},
+        {MarkKind::NotHeld,  0,       pages::colours::kNotHeldMark, QTextCharFormat::NoUnderline,    QColor(),             MarginSign::Bar,      false, 1},
     };
     return kinds;
 }

@@ -8,6 +8,12 @@ namespace app {
 void UnsavedWork::scriptCreated() {
     m_createdUnsaved = true;
     m_editor.setModified(false);
+    m_textAtStart = m_editor.toRawText();
+}
+
+void UnsavedWork::scriptOpened() {
+    settled();
+    m_textAtStart = m_editor.toRawText();
 }
 
 void UnsavedWork::settled() {
@@ -19,6 +25,11 @@ void UnsavedWork::settled() {
 void UnsavedWork::scriptDropped() {
     m_createdUnsaved = false;
     m_editor.setModified(false);
+    m_textAtStart.clear();
+}
+
+bool UnsavedWork::textChangedSinceStart() const {
+    return m_editor.toRawText() != m_textAtStart;
 }
 
 bool UnsavedWork::textUnsaved() const {

@@ -25,6 +25,8 @@ public:
 
     // "Create!" has just put a new script into the Editor.
     void scriptCreated();
+    // A file's script is in the Editor, and the pages hold what it gave them.
+    void scriptOpened();
     // The Editor's text and the settings are as a file now holds them: just opened or saved.
     void settled();
     // The Editor is empty again.
@@ -33,12 +35,16 @@ public:
     bool textUnsaved() const;
     // Changed by the user since it was created, opened or saved.
     bool textEdited() const;
+    // Other than it was when "Create!" wrote it or the file was opened, saved since or not: the
+    // pages may not hold what the user typed.
+    bool textChangedSinceStart() const;
     bool settingsUnsaved() const;
 
 private:
     const QList<pages::SettingsPage*>& m_pages;
     QTextDocument& m_editor;
     bool m_createdUnsaved = false;
+    QString m_textAtStart;
     // None until the first open or save: the settings are compared with how they start.
     std::optional<QStringList> m_savedSettings;
 };

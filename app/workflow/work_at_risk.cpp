@@ -40,8 +40,9 @@ QString WorkAtRisk::questionBefore(Leaving leaving) {
 
 QString WorkAtRisk::whatWouldBeLost(Leaving leaving, bool generated) const {
     if (leaving == Leaving::Recreate)
-        return QStringLiteral("Your edits to the script in the Editor are not saved, and "
-                              "\"Recreate!\" throws them away.");
+        return QStringLiteral("Your edits to the script in the Editor are not saved. "
+                              "\"Recreate!\" gives the pages what they can hold of it and "
+                              "throws the text away.");
     if (generated && m_work.textUnsaved())
         return QStringLiteral("The script in the Editor is not saved.");
     return QStringLiteral("The settings have changed and are not saved. Save creates their "

@@ -319,8 +319,17 @@ LineHolding holdingOf(const QStringList& lines, const QList<ReadCommand>& comman
         }
         if (why)
             result.notHeld.insert(line, *why);
+        if (why && !byLine.contains(line))
+            result.comments.insert(line);
     }
     return result;
+}
+
+QMap<int, QString> LineHolding::toMark() const {
+    QMap<int, QString> marked = notHeld;
+    for (int line : comments)
+        marked.remove(line);
+    return marked;
 }
 
 } // namespace pages

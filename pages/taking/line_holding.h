@@ -3,6 +3,7 @@
 #include <cfg/reading/read_command.h>
 #include <pages/common/page_definition.h>
 #include <QMap>
+#include <QSet>
 
 namespace cfg {
 class CfgText;
@@ -16,7 +17,12 @@ namespace pages {
 // neither.
 struct LineHolding {
     QMap<int, QString> notHeld; // by line, from 0
+    // Of those, the lines on which the game finds no command: comments of the user's own.
+    QSet<int> comments;
     int heldRows = 0;
+
+    // The lines that a quiet mark shows: those that hold a command no page writes again.
+    QMap<int, QString> toMark() const;
 
     // "The pages hold 61 rows; 9 lines are only in the text."
     QString summary() const;

@@ -16,6 +16,11 @@ void takeValues(const QList<SettingsPage*>& pages, const QList<cfg::ReadCommand>
 LineHolding holdingOf(const QList<SettingsPage*>& pages, const QStringList& lines,
                       const QList<cfg::ReadCommand>& commands);
 
+// Which lines of the config the pages would hold once they took its values; the pages stay as
+// they are.
+LineHolding holdingOnceTaken(const QList<SettingsPage*>& pages, const QStringList& lines,
+                             const QList<cfg::ReadCommand>& commands);
+
 // Both, as opening a config does them.
 LineHolding takeConfig(const QList<SettingsPage*>& pages, const QStringList& lines,
                        const QList<cfg::ReadCommand>& commands);
