@@ -1,9 +1,9 @@
 #include <cfg/cfg_generator.h>
 #include <cfg/taking/last_rows.h>
-#include <vector>
 #include <pages/common/table_page.h>
 #include <pages/taking/take_config.h>
 #include <pages/taking/taken_values.h>
+#include <vector>
 
 namespace pages {
 
