@@ -1,3 +1,4 @@
+#include <app/editor/cursor_line_shade.h>
 #include <app/editor/editor_check.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/paste_guarded_editor.h>
@@ -58,6 +59,7 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     m_editor->setTabChangesFocus(false);
     m_editor->installEventFilter(this);
     m_marks = attachEditorCheck(m_editor, arbiter, statusBar);
+    new CursorLineShade(m_editor);
 }
 
 QString EditorPage::text() const {
