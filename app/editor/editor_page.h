@@ -12,6 +12,7 @@ class CfgText;
 
 namespace app {
 
+class FindBar;
 class MarkHighlighter;
 class PasteGuardedEditor;
 class StatusBarArbiter;
@@ -43,12 +44,31 @@ public:
     // The Editor takes the keyboard, its text cursor on the first line.
     void focusAtStart();
 
+    // Find, replace and go to a line, in a bar under the Editor made when first asked for.
+    void showFind();
+    void showReplace();
+    void showGoToLine();
+    // The text of the find bar, after the Editor's selection or before it; without one, the bar
+    // opens to be given one.
+    void findNext();
+    void findPrevious();
+    // True when the bar was open and is now closed.
+    bool closeFindBar();
+    // Escape closes the bar while the keyboard is in it.
+    bool findBarHasFocus() const;
+    // None until first asked for.
+    FindBar* findBar() const { return m_findBar; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    FindBar* madeFindBar();
+    void findBy(void (FindBar::*step)());
+
     PasteGuardedEditor* m_editor = nullptr;
     MarkHighlighter* m_marks = nullptr;
+    FindBar* m_findBar = nullptr;
 };
 
 } // namespace app
