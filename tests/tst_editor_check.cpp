@@ -1,3 +1,4 @@
+#include <app/editor/mark_margin.h>
 #include <app/startup.h>
 #include <app/status_bar_arbiter.h>
 #include <cfg/reading/config_reader.h>
@@ -239,12 +240,12 @@ private Q_SLOTS:
 
     void signTellsTheFindings() {
         openConfig();
-        auto* margin = m_ui.find<QWidget>("MarkMargin");
+        auto* margin = m_ui.find<app::MarkMargin>("MarkMargin");
         const auto beside = [&](int line) {
             const QPoint inEditor = pointOn(line);
             const QPoint at =
                 margin->mapFromGlobal(m_ui.editor()->viewport()->mapToGlobal(inEditor));
-            return QPoint(margin->width() / 2, at.y());
+            return QPoint(margin->signColumn().center().x(), at.y());
         };
         QToolTip::hideText();
         QHelpEvent help(QEvent::ToolTip, beside(2), margin->mapToGlobal(beside(2)));
@@ -333,8 +334,8 @@ private:
     // The colours in the middle of the margin beside a line.
     QSet<QRgb> signColours(const QImage& margin, int line) const {
         const QWidget* viewport = m_ui.editor()->viewport();
-        const QWidget* marginWidget = m_ui.find<QWidget>("MarkMargin");
-        const QPoint centre(marginWidget->width() / 2,
+        const auto* marginWidget = m_ui.find<app::MarkMargin>("MarkMargin");
+        const QPoint centre(marginWidget->signColumn().center().x(),
                             m_ui.editor()->cursorRect(QTextCursor(lineAt(line))).center().y() +
                                 viewport->mapTo(marginWidget->parentWidget(), QPoint()).y() -
                                 marginWidget->y());

@@ -1,5 +1,7 @@
+#include <app/editor/cursor_line_shade.h>
 #include <app/editor/editor_check.h>
 #include <app/editor/editor_page.h>
+#include <app/editor/find_bar.h>
 #include <app/editor/finding_navigation.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/looks/app_looks.h>
@@ -63,6 +65,7 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     const EditorCheck check = attachEditorCheck(m_editor, arbiter, statusBar);
     m_marks = check.marks;
     m_navigation = check.navigation;
+    new CursorLineShade(m_editor);
 }
 
 QString EditorPage::text() const {
@@ -129,6 +132,51 @@ bool EditorPage::rewriteGameComment(cfg::GameVersion game) {
             return false;
     }
     return false;
+}
+
+// Under the Editor, at the foot of the page.
+FindBar* EditorPage::madeFindBar() {
+    if (!m_findBar) {
+        m_findBar = new FindBar(m_editor, this);
+        layout()->addWidget(m_findBar);
+    }
+    return m_findBar;
+}
+
+void EditorPage::showFind() {
+    madeFindBar()->open(FindBar::Mode::Find);
+}
+
+void EditorPage::showReplace() {
+    madeFindBar()->open(FindBar::Mode::Replace);
+}
+
+void EditorPage::showGoToLine() {
+    madeFindBar()->open(FindBar::Mode::GoToLine);
+}
+
+void EditorPage::findNext() {
+    findBy(&FindBar::findNext);
+}
+
+void EditorPage::findPrevious() {
+    findBy(&FindBar::findPrevious);
+}
+
+void EditorPage::findBy(void (FindBar::*step)()) {
+    FindBar* bar = madeFindBar();
+    if (bar->needle().isEmpty())
+        bar->open(FindBar::Mode::Find);
+    else
+        (bar->*step)();
+}
+
+bool EditorPage::closeFindBar() {
+    return m_findBar && m_findBar->dismiss();
+}
+
+bool EditorPage::findBarHasFocus() const {
+    return m_findBar && m_findBar->isVisible() && m_findBar->hasFocusWithin();
 }
 
 bool EditorPage::eventFilter(QObject* watched, QEvent* event) {

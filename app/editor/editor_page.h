@@ -14,6 +14,7 @@ class CfgText;
 namespace app {
 
 class FindingNavigation;
+class FindBar;
 class MarkHighlighter;
 class PasteGuardedEditor;
 class StatusBarArbiter;
@@ -51,13 +52,32 @@ public:
     // to name `game`, as one step of undo; false when the text has no such comment.
     bool rewriteGameComment(cfg::GameVersion game);
 
+    // Find, replace and go to a line, in a bar under the Editor made when first asked for.
+    void showFind();
+    void showReplace();
+    void showGoToLine();
+    // The text of the find bar, after the Editor's selection or before it; without one, the bar
+    // opens to be given one.
+    void findNext();
+    void findPrevious();
+    // True when the bar was open and is now closed.
+    bool closeFindBar();
+    // Escape closes the bar while the keyboard is in it.
+    bool findBarHasFocus() const;
+    // None until first asked for.
+    FindBar* findBar() const { return m_findBar; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    FindBar* madeFindBar();
+    void findBy(void (FindBar::*step)());
+
     PasteGuardedEditor* m_editor = nullptr;
     MarkHighlighter* m_marks = nullptr;
     FindingNavigation* m_navigation = nullptr;
+    FindBar* m_findBar = nullptr;
 };
 
 } // namespace app

@@ -34,5 +34,10 @@ inline const QColor kWarningMark{0xE0, 0x8A, 0x00};
 // A line that only the text holds: quiet beside the check's marks, since nothing goes wrong in
 // the game because of it.
 inline const QColor kNotHeldMark{0x8C, 0x96, 0xA8};
+// The Editor's line numbers, the text cursor's line's darker, and the ground of that line:
+// lighter than any mark's, so that a mark on the line still shows.
+inline const QColor kLineNumber{0xA0, 0xA0, 0xA4};
+inline const QColor kCurrentLineNumber{0x40, 0x40, 0x40};
+inline const QColor kCurrentLine{0xF0, 0xF4, 0xFA};
 
 } // namespace pages::colours
