@@ -391,8 +391,11 @@ void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
     m_saveDialog.remember(file.absoluteFilePath());
     enterGenerated();
     m_editorPage->focusAtStart();
-    showCommandMessage(
+    // What opening found stays over the Editor, to be read whole; the status bar says it was
+    // done.
+    m_editorPage->showMessage(
         QStringLiteral("Opened %1: %2 %3").arg(file.fileName(), opened.summary(), holding));
+    showCommandMessage(QStringLiteral("Opened %1.").arg(file.fileName()));
 }
 
 QString MainWindow::takeSettingsFrom(const QString& text) {

@@ -14,6 +14,7 @@ StatusBarArbiter::StatusBarArbiter(QMainWindow* window)
     , m_statusBar(window->statusBar()) {
     window->installEventFilter(this);
     qApp->installEventFilter(this);
+    m_statusBar->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &StatusBarArbiter::refresh);
 }
 
@@ -38,9 +39,12 @@ QString StatusBarArbiter::shownText() const {
         return m_command;
     if (!m_pointerFinding.isEmpty())
         return m_pointerFinding;
-    if (!m_pointerHint.isEmpty())
+    const bool cursorFindingShown =
+        !m_cursorFinding.isEmpty() && m_cursorEditor && m_cursorEditor->hasFocus();
+    if (!m_pointerHint.isEmpty() &&
+        !(cursorFindingShown && m_pointerHint == m_cursorEditor->statusTip()))
         return m_pointerHint;
-    if (!m_cursorFinding.isEmpty() && m_cursorEditor && m_cursorEditor->hasFocus())
+    if (cursorFindingShown)
         return m_cursorFinding;
     return focusHint();
 }
@@ -49,6 +53,10 @@ bool StatusBarArbiter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::StatusTip) {
         takeStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
+    }
+    if (watched == m_statusBar && event->type() == QEvent::Resize) {
+        refresh();
+        return false;
     }
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -60,7 +68,8 @@ bool StatusBarArbiter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         // The toolkit also sends moves when a widget appears under a still pointer.
         const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (at != m_pointer) {
+        // A message stays while the pointer goes to the bar to read it, or rests on it.
+        if (at != m_pointer && !pointerIsOnStatusBar(at)) {
             m_pointer = at;
             endCommandMessage();
         }
@@ -113,8 +122,25 @@ void StatusBarArbiter::refresh() {
     if (!m_statusBar)
         return;
     const QString text = shownText();
-    if (m_statusBar->currentMessage() != text)
-        m_statusBar->showMessage(text);
+    const QString shown =
+        m_statusBar->fontMetrics().elidedText(text, Qt::ElideRight, messageRoom());
+    if (m_statusBar->currentMessage() != shown)
+        m_statusBar->showMessage(shown);
+    m_statusBar->setToolTip(shown != text ? text : QString());
+}
+
+bool StatusBarArbiter::pointerIsOnStatusBar(QPoint global) const {
+    return m_statusBar && m_statusBar->isVisible() &&
+           m_statusBar->rect().contains(m_statusBar->mapFromGlobal(global));
+}
+
+int StatusBarArbiter::messageRoom() const {
+    int room = m_statusBar->width() - 12;
+    for (const QWidget* child : m_statusBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child->x() > m_statusBar->width() / 3)
+            room = qMin(room, child->x() - 12);
+    }
+    return qMax(room, 40);
 }
 
 } // namespace app

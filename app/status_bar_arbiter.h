@@ -13,13 +13,15 @@ namespace app {
 
 // Decides what the window's status bar says. Of these, the first that applies is shown:
 //  1. the message of a command just run (a save, an open, a refusal), until the next key,
-//     click or pointer move;
+//     click or pointer move off the status bar;
 //  2. the finding of the marked line under the pointer;
-//  3. the hint of the control under the pointer;
+//  3. the hint of the control under the pointer, but for the editor's own hint, which gives
+//     way to 4 while the pointer rests over the editor;
 //  4. the finding of the marked line at the text cursor, while its editor has the focus;
 //  5. the hint of the control with the keyboard focus.
 // Hints arrive as the toolkit's status tips; a tip that no control of the window carries is a
-// command's message.
+// command's message. A text longer than the bar is shortened with an ellipsis, and the whole
+// text is the bar's tooltip.
 class StatusBarArbiter : public QObject {
     Q_OBJECT
 
@@ -42,6 +44,9 @@ private:
     bool isHintOfAControl(const QString& tip) const;
     QString focusHint() const;
     void refresh();
+    bool pointerIsOnStatusBar(QPoint global) const;
+    // The room the bar has for its message, beside its permanent widgets.
+    int messageRoom() const;
 
     QMainWindow* m_window;
     QPointer<QStatusBar> m_statusBar;

@@ -167,6 +167,41 @@ private Q_SLOTS:
         QCOMPARE(message(), kSaveHint);
     }
 
+    // Resting over the Editor, the pointer brings the Editor's hint; the finding at the text
+    // cursor goes before it. Any other control's hint keeps its place.
+    void cursorFindingGoesBeforeTheEditorsHint() {
+        openConfig();
+        focusEditor();
+        putCursorOn(0);
+        hoverHint(kEditorHint);
+        QCOMPARE(message(), kQuoteSentence);
+        putCursorOn(1);
+        QCOMPARE(message(), kEditorHint);
+        putCursorOn(0);
+        hoverHint(kSaveHint);
+        QCOMPARE(message(), kSaveHint);
+    }
+
+    // Longer than the bar, a message is shortened with an ellipsis and told whole in the bar's
+    // tooltip; it stays while the pointer goes to the bar to read it.
+    void statusBarShortensLongMessages() {
+        openConfig();
+        const QString whole = QStringLiteral("Saved a file with a very long name: ").repeated(8);
+        arbiter()->showCommandMessage(whole);
+        const QString shown = statusBar()->currentMessage();
+        QVERIFY(shown.endsWith(u'…'));
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+        QCOMPARE(statusBar()->toolTip(), whole);
+        const QPoint onBar = statusBar()->mapToGlobal(statusBar()->rect().center());
+        QMouseEvent move(QEvent::MouseMove, statusBar()->rect().center(), onBar, Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(statusBar(), &move);
+        QCOMPARE(message(), whole);
+        arbiter()->showCommandMessage("Saved server.cfg.");
+        QCOMPARE(statusBar()->currentMessage(), "Saved server.cfg.");
+        QCOMPARE(statusBar()->toolTip(), QString());
+    }
+
     // After a scroll the pointer stands on another line: the sentence of the one it left goes.
     void scrollingTakesTheSentenceOfALineLeftBehind() {
         QString config = kConfig;
@@ -290,7 +325,8 @@ private Q_SLOTS:
 private:
     QTextDocument* document() const { return m_ui.editor()->document(); }
     QStatusBar* statusBar() const { return m_ui.find<QStatusBar>("StatusBar1"); }
-    QString message() const { return statusBar()->currentMessage(); }
+    // The whole text; the bar may show it shortened (statusBarShortensLongMessages).
+    QString message() const { return arbiter()->shownText(); }
     QLabel* count() const { return m_ui.find<QLabel>("FindingCount"); }
     app::StatusBarArbiter* arbiter() const { return m_ui.window()->statusBarArbiter(); }
     QTextBlock lineAt(int number) const { return document()->findBlockByNumber(number); }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -161,8 +162,9 @@ private Q_SLOTS:
         QVERIFY(m_ui.window()->openFile(write("server.cfg", bytes)));
         QCOMPARE(editorText(), text);
         // What the pages took of it follows; their own tests tell it.
-        QVERIFY2(statusMessage().startsWith(kOpened + message + QStringLiteral(" The pages hold ")),
-                 qPrintable(statusMessage()));
+        QVERIFY2(openMessage().startsWith(kOpened + message + QStringLiteral(" The pages hold ")),
+                 qPrintable(openMessage()));
+        QCOMPARE(statusMessage(), "Opened server.cfg.");
         QCOMPARE(m_ui.visibleTabs(), QStringList{"Editor"});
         QVERIFY(m_ui.action("menuSave")->isEnabled());
         QVERIFY(!m_ui.find<QPushButton>("btnRec")->isHidden());
@@ -334,8 +336,8 @@ private Q_SLOTS:
         QTRY_COMPARE(editorText(), "set a 1\n");
         // The field under the drop takes the file's value (it has none), never its name.
         QCOMPARE(m_ui.find<QLineEdit>("edCodhost")->text(), QString());
-        QCOMPARE(statusMessage(), "Opened dropped.txt: 1 line, Windows-1252, CR LF. The pages "
-                                  "hold 0 rows; 1 line is only in the text.");
+        QCOMPARE(openMessage(), "Opened dropped.txt: 1 line, Windows-1252, CR LF. The pages "
+                                "hold 0 rows; 1 line is only in the text.");
     }
 
     void droppedTextStillGoesIntoTheEditor() {
@@ -449,6 +451,11 @@ private:
         return text;
     }
     QString statusMessage() const { return m_ui.find<QStatusBar>("StatusBar1")->currentMessage(); }
+    // What opening said, over the Editor.
+    QString openMessage() const {
+        const auto* text = m_ui.find<QLabel>("MessageBarText");
+        return text->isVisibleTo(m_ui.window()) ? text->text() : QString();
+    }
 
     WindowFixture m_ui;
     QTemporaryDir m_dir;

@@ -115,8 +115,9 @@ private Q_SLOTS:
     void openingMarksTheLinesNoPageHolds() {
         const QString path = writeConfig("server.cfg", kConfig.join("\r\n").toLatin1() + "\r\n");
         QVERIFY(m_ui.window()->openFile(path));
-        QCOMPARE(message(), "Opened server.cfg: 9 lines, Windows-1252, CR LF. The pages hold 6 "
-                            "rows; 1 line is only in the text.");
+        QCOMPARE(m_ui.find<QLabel>("MessageBarText")->text(),
+                 "Opened server.cfg: 9 lines, Windows-1252, CR LF. The pages hold 6 rows; 1 line "
+                 "is only in the text.");
         QCOMPARE(notHeldLines(), (QMap<int, QString>{{8, "No page writes exec."}}));
         // Not a finding: neither counted nor a stop of F8, which goes from the one finding (the
         // rotation's gametype wins over g_gametype) back to itself.

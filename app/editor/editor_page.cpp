@@ -3,6 +3,7 @@
 #include <app/editor/editor_page.h>
 #include <app/editor/find_bar.h>
 #include <app/editor/finding_navigation.h>
+#include <app/editor/message_bar.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/looks/app_looks.h>
 #include <cfg/cfg_text.h>
@@ -51,6 +52,13 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     layout->setSpacing(kEditorTop - stripPlace.bottom() - 1);
     strip->setFixedHeight(stripPlace.height());
     layout->addWidget(strip);
+    m_messageBar = new MessageBar(this);
+    layout->addWidget(m_messageBar);
+    // The keyboard goes back to the text the notice told of, not nowhere.
+    connect(m_messageBar, &MessageBar::dismissed, this, [this](bool hadFocus) {
+        if (hadFocus)
+            m_editor->setFocus(Qt::OtherFocusReason);
+    });
     layout->addWidget(m_editor, 1);
     m_editor->setFrameShape(QFrame::NoFrame);
     // Its scroll bar's lines are shaded from the white it stands on.
@@ -75,7 +83,20 @@ QString EditorPage::text() const {
     return text;
 }
 
+void EditorPage::showMessage(const QString& message) {
+    m_messageBar->show(message);
+}
+
+bool EditorPage::closeMessage() {
+    return m_messageBar->dismiss();
+}
+
+QString EditorPage::message() const {
+    return m_messageBar->message();
+}
+
 void EditorPage::setText(const QString& text) {
+    m_messageBar->dismiss();
     m_editor->setPlainText(text);
     m_editor->document()->clearUndoRedoStacks();
 }
@@ -96,6 +117,7 @@ void EditorPage::append(const cfg::CfgText& text) {
 
 void EditorPage::clear() {
     m_editor->clear();
+    m_messageBar->dismiss();
 }
 
 void EditorPage::focusAtStart() {
@@ -177,6 +199,14 @@ bool EditorPage::closeFindBar() {
 
 bool EditorPage::findBarHasFocus() const {
     return m_findBar && m_findBar->isVisible() && m_findBar->hasFocusWithin();
+}
+
+void EditorPage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && closeMessage()) {
+        m_editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool EditorPage::eventFilter(QObject* watched, QEvent* event) {

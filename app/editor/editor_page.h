@@ -15,6 +15,7 @@ namespace app {
 
 class FindingNavigation;
 class FindBar;
+class MessageBar;
 class MarkHighlighter;
 class PasteGuardedEditor;
 class StatusBarArbiter;
@@ -62,6 +63,13 @@ public:
     void findPrevious();
     // True when the bar was open and is now closed.
     bool closeFindBar();
+
+    // A notice over the Editor about its text; it stays until it is closed or the text is
+    // replaced.
+    void showMessage(const QString& message);
+    // True when a notice was shown and is now closed.
+    bool closeMessage();
+    QString message() const;
     // Escape closes the bar while the keyboard is in it.
     bool findBarHasFocus() const;
     // None until first asked for.
@@ -69,6 +77,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape that nothing nearer took closes the notice over the Editor.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     FindBar* madeFindBar();
@@ -78,6 +88,7 @@ private:
     MarkHighlighter* m_marks = nullptr;
     FindingNavigation* m_navigation = nullptr;
     FindBar* m_findBar = nullptr;
+    MessageBar* m_messageBar = nullptr;
 };
 
 } // namespace app
