@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <tuple>
 
 namespace app {
 namespace {
@@ -89,6 +90,8 @@ EditMenu::EditMenu(QMenuBar* bar, QAction* before, EditorPage* editorPage)
     bar->insertMenu(before, m_menu);
     addEditingCommands();
     m_menu->addSeparator();
+    addFindCommands();
+    m_menu->addSeparator();
     addFindingCommands();
     m_menu->addSeparator();
     addGameVersions();
@@ -120,13 +123,30 @@ void EditMenu::addEditingCommands() {
     }
 }
 
+void EditMenu::addFindCommands() {
+    // clang-format off
+    const std::tuple<const char*, const char*, QKeySequence, void (EditorPage::*)()> commands[] = {
+        {"menuFind",         "&Find...",          QKeySequence(Qt::CTRL | Qt::Key_F),  &EditorPage::showFind},
+        {"menuFindNext",     "Find Ne&xt",        QKeySequence(Qt::Key_F3),            &EditorPage::findNext},
+        {"menuFindPrevious", "Find Previou&s",    QKeySequence(Qt::SHIFT | Qt::Key_F3), &EditorPage::findPrevious},
+        {"menuReplace",      "R&eplace...",       QKeySequence(Qt::CTRL | Qt::Key_H),  &EditorPage::showReplace},
+        {"menuGoToLine",     "&Go to Line...",    QKeySequence(Qt::CTRL | Qt::Key_G),  &EditorPage::showGoToLine},
+    };
+    // clang-format on
+    for (const auto& [name, caption, shortcut, command] : commands) {
+        QAction* item = addItem(QString::fromLatin1(name), QString::fromLatin1(caption), shortcut);
+        connect(item, &QAction::triggered, m_editorPage, command);
+        m_editorCommands.append(item);
+    }
+}
+
 void EditMenu::addFindingCommands() {
     QAction* next = addItem("menuNextFinding", "&Next Finding", QKeySequence(Qt::Key_F8));
     connect(next, &QAction::triggered, m_editorPage, &EditorPage::nextFinding);
     QAction* previous =
         addItem("menuPreviousFinding", "Previ&ous Finding", QKeySequence(Qt::SHIFT | Qt::Key_F8));
     connect(previous, &QAction::triggered, m_editorPage, &EditorPage::previousFinding);
-    m_editorCommands = {next, previous};
+    m_editorCommands += {next, previous};
 }
 
 void EditMenu::addGameVersions() {

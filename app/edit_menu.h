@@ -32,6 +32,7 @@ Q_SIGNALS:
 private:
     QAction* addItem(const QString& name, const QString& caption, const QKeySequence& shortcut);
     void addEditingCommands();
+    void addFindCommands();
     void addFindingCommands();
     void addGameVersions();
     void enableForFocus();

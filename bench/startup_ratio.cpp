@@ -3,8 +3,8 @@
 // and (b) its peak memory (VmHWM) over the first 2 s after that window appears. Prints the
 // medians and the ratio of the first program to the second.
 //
-// Run under an X server: xvfb-run -a -s "-screen 0 1024x768x24" \
-//     build/bench/startup_ratio [--runs N] build/app/tolvane build/bench/bare_window
+// Run under an X server, A being build/app/tolvane and B build/bench/bare_window:
+//     xvfb-run -a -s "-screen 0 1024x768x24" build/bench/startup_ratio [--runs N] A B
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
