@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTimer>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -186,7 +187,53 @@ private Q_SLOTS:
         QCOMPARE(m_ui.window()->windowTitle(), plain);
     }
 
+    // The context menu of a marked line offers the comments that silence its codes; each is one
+    // step of undo, and the game reads them as the comments they are.
+    void contextMenuIgnoresACode_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("on this line") << "ignoreOnLine:value-refused"
+                                      << "set sv_fps 20\n// tolvane: ignore value-refused\n"
+                                         "set sv_maxclients 100\nset sv_maxclients 200";
+        QTest::newRow("in this file") << "ignoreInFile:value-refused"
+                                      << "// tolvane: ignore-file value-refused\nset sv_fps 20\n"
+                                         "set sv_maxclients 100\nset sv_maxclients 200";
+    }
+    void contextMenuIgnoresACode() {
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        m_ui.click("btnFinish");
+        const QString before = "set sv_fps 20\nset sv_maxclients 100\nset sv_maxclients 200";
+        m_ui.editor()->setPlainText(before);
+        QCOMPARE(codesIn(m_ui.editor()), (QStringList{"value-refused", "value-refused"}));
+        chooseFromContextMenu(1, item);
+        QCOMPARE(m_ui.editor()->toPlainText(), text);
+        const int left = item.startsWith("ignoreOnLine") ? 1 : 0;
+        QCOMPARE(codesIn(m_ui.editor()).size(), left);
+        m_ui.editor()->undo();
+        QCOMPARE(m_ui.editor()->toPlainText(), before);
+    }
+
 private:
+    // Opens the Editor's context menu on a line and chooses an item of it by name.
+    void chooseFromContextMenu(int line, const QString& item) {
+        const QTextBlock block = m_ui.editor()->document()->findBlockByNumber(line);
+        const QPoint at = m_ui.editor()->cursorRect(QTextCursor(block)).center();
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (QAction* action = menu->findChild<QAction*>(item)) {
+                chosen = true;
+                action->trigger();
+            }
+            menu->close();
+        });
+        Q_EMIT m_ui.editor()->customContextMenuRequested(at);
+        QVERIFY(chosen);
+    }
+
     WindowFixture m_ui;
 };
 

@@ -3,15 +3,19 @@
 #include <app/editor/editor_page.h>
 #include <app/editor/find_bar.h>
 #include <app/editor/finding_navigation.h>
+#include <app/editor/ignore_comments.h>
+#include <app/editor/line_marks.h>
 #include <app/editor/message_bar.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/looks/app_looks.h>
 #include <cfg/cfg_text.h>
 #include <cfg/reading/text/tolvane_comments.h>
+#include <memory>
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/widget_look.h>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -70,6 +74,9 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     // Tab types a tab, which a CFG may hold; Ctrl+Tab is left to leave the Editor by.
     m_editor->setTabChangesFocus(false);
     m_editor->installEventFilter(this);
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QPlainTextEdit::customContextMenuRequested, this,
+            &EditorPage::showContextMenu);
     const EditorCheck check = attachEditorCheck(m_editor, arbiter, statusBar);
     m_marks = check.marks;
     m_navigation = check.navigation;
@@ -207,6 +214,29 @@ void EditorPage::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The Editor's own menu, and for each code of the check's marks on the line, the comments that
+// silence it.
+void EditorPage::showContextMenu(QPoint at) {
+    const std::unique_ptr<QMenu> menu(m_editor->createStandardContextMenu(at));
+    const QTextBlock line = m_editor->cursorForPosition(at).block();
+    QStringList codes;
+    for (const LineMark& mark : LineMarks::marksOf(line)) {
+        if (mark.finding && !codes.contains(mark.finding->code()))
+            codes.append(mark.finding->code());
+    }
+    if (!codes.isEmpty())
+        menu->addSeparator();
+    for (const QString& code : std::as_const(codes)) {
+        menu->addAction(QStringLiteral("Ignore %1 on this line").arg(code), this,
+                        [this, line, code] { IgnoreComments::ignoreOnLine(m_editor, line, code); })
+            ->setObjectName(QStringLiteral("ignoreOnLine:%1").arg(code));
+        menu->addAction(QStringLiteral("Ignore %1 in this file").arg(code), this,
+                        [this, code] { IgnoreComments::ignoreInFile(m_editor, code); })
+            ->setObjectName(QStringLiteral("ignoreInFile:%1").arg(code));
+    }
+    menu->exec(m_editor->viewport()->mapToGlobal(at));
 }
 
 bool EditorPage::eventFilter(QObject* watched, QEvent* event) {

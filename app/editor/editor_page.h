@@ -81,6 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showContextMenu(QPoint at);
     FindBar* madeFindBar();
     void findBy(void (FindBar::*step)());
 
