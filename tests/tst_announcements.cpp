@@ -1,0 +1,193 @@
+#include <app/announcer.h>
+#include <app/startup.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <tests/window_fixture.h>
+
+namespace {
+
+// What reached assistive technology, and what it could read of the object as the event came.
+struct Told {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QStringList words;
+};
+
+QList<Told> g_told;
+
+// The words a screen reader says for a notice: its own name and those of its labels.
+QStringList wordsOf(QAccessibleInterface* accessible) {
+    QStringList words;
+    if (!accessible)
+        return words;
+    if (const QString name = accessible->text(QAccessible::Name); !name.isEmpty())
+        words << name;
+    for (int i = 0; i < accessible->childCount(); ++i)
+        words << wordsOf(accessible->child(i));
+    return words;
+}
+
+// Stands where a screen reader's bridge stands: after whatever the program puts before it.
+void catchEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    g_told.append({event->object(), event->type(),
+                   accessible ? accessible->role() : QAccessible::NoRole, wordsOf(accessible)});
+}
+
+QPlatformAccessibility* platformAccessibility() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
+// What Orca speaks at once: a notification showing.
+QList<Told> notificationsShown() {
+    QList<Told> shown;
+    for (const Told& told : std::as_const(g_told)) {
+        if (told.type == QAccessible::ObjectShow && told.role == QAccessible::Notification)
+            shown.append(told);
+    }
+    return shown;
+}
+
+int eventsOfType(QAccessible::Event type) {
+    return static_cast<int>(std::count_if(g_told.cbegin(), g_told.cend(),
+                                          [&](const Told& told) { return told.type == type; }));
+}
+
+} // namespace
+
+// A screen reader hears a message while the keyboard focus stays where it is, in the window as
+// the program builds it.
+class TestAnnouncements : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Headless, Qt passes its events on only when told that an assistive technology
+        // listens, as the platform would tell it.
+        platformAccessibility()->setActive(true);
+        // Before the application starts, so that the program's own handler passes the events on
+        // to this one, as it passes them to a screen reader's bridge.
+        QAccessible::installUpdateHandler(catchEvent);
+        app::initApplication(*qApp);
+    }
+    void cleanupTestCase() { platformAccessibility()->setActive(false); }
+    void init() {
+        m_ui.open(pages::PageBuilding::WhenFirstShown);
+        QApplication::setActiveWindow(m_ui.window());
+        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.find<QWidget>("edCodhost")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(m_ui.find<QWidget>("edCodhost")->hasFocus());
+        g_told.clear();
+    }
+    void cleanup() {
+        m_ui.close();
+        g_told.clear();
+    }
+
+    void theWordsShowAsANotification_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("save, from the window") << "Form1"
+                                               << "Saved server.cfg: 12 lines, 431 bytes.";
+        QTest::newRow("finding, from the focused field")
+            << "edCodhost"
+            << "Line 12, warning: the game plays dm instead of \"tdm\".";
+        QTest::newRow("refusal, from a footer button")
+            << "btnFinish"
+            << "Drop one file at a time: none of the 2 files dropped was opened.";
+        QTest::newRow("one character") << "edCodhost"
+                                       << "1";
+    }
+    void theWordsShowAsANotification() {
+        QFETCH(QString, from);
+        QFETCH(QString, text);
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* source = from == "Form1" ? m_ui.window() : m_ui.find<QWidget>(from);
+
+        app::announce(source, text);
+
+        const QList<Told> shown = notificationsShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().words, QStringList{text});
+        // It belongs to the window, and the focus stays where the user was.
+        QCOMPARE(qobject_cast<QWidget*>(shown.first().object)->window(), m_ui.window());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(eventsOfType(QAccessible::Focus), 0);
+    }
+
+    // The same message twice, as two saves in a row give it, is spoken twice.
+    void theSameWordsTwiceAreToldTwice() {
+        const QString saved = QStringLiteral("Saved server.cfg: 12 lines, 431 bytes.");
+        app::announce(m_ui.window(), saved);
+        app::announce(m_ui.window(), saved);
+        const QList<Told> shown = notificationsShown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).words, QStringList{saved});
+        QCOMPARE(shown.at(1).words, QStringList{saved});
+        // Hidden in between: to a screen reader it shows anew.
+        QVERIFY(eventsOfType(QAccessible::ObjectHide) >= 1);
+    }
+
+    // Each message replaces the one before; the window keeps one notice however often it
+    // speaks.
+    void eachMessageReplacesTheOneBefore() {
+        app::announce(m_ui.window(), "Opened a.cfg");
+        app::announce(m_ui.find<QWidget>("edCodhost"), "Opened b.cfg");
+        app::announce(m_ui.window(), "Opened c.cfg");
+        QStringList said;
+        for (const Told& told : notificationsShown())
+            said << told.words;
+        QCOMPARE(said, (QStringList{"Opened a.cfg", "Opened b.cfg", "Opened c.cfg"}));
+        const auto notices = m_ui.window()->findChildren<QWidget*>("spokenNotice");
+        QCOMPARE(notices.size(), 1);
+        // Reading the window's objects, a screen reader finds the last message, as a
+        // notification of the window.
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(notices.first());
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(wordsOf(notice), QStringList{"Opened c.cfg"});
+        QCOMPARE(notice->parent()->object(), m_ui.window());
+    }
+
+    void emptyTextSaysNothing() {
+        app::announce(m_ui.window(), QString());
+        app::announce(nullptr, "Nobody's window");
+        QVERIFY(notificationsShown().isEmpty());
+        QVERIFY(m_ui.window()->findChildren<QWidget*>("spokenNotice").isEmpty());
+    }
+
+    // A sighted user sees the status bar, not the notice: the window's pixels stay as they
+    // were.
+    void theNoticeIsNeverSeen() {
+        const QImage before = m_ui.window()->grab().toImage();
+        app::announce(m_ui.window(), "Saved server.cfg: 12 lines, 431 bytes.");
+        QCOMPARE(notificationsShown().size(), 1);
+        QCOMPARE(m_ui.window()->grab().toImage(), before);
+    }
+
+    // Words about a dialog are spoken from the dialog, where the screen reader is.
+    void aDialogsWordsShowInTheDialog() {
+        QDialog dialog(m_ui.window());
+        auto* field = new QLineEdit(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        g_told.clear();
+        app::announce(field, "No file was chosen.");
+        const QList<Told> shown = notificationsShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(qobject_cast<QWidget*>(shown.first().object)->window(), &dialog);
+        QVERIFY(dialog.findChild<QWidget*>("spokenNotice", Qt::FindDirectChildrenOnly));
+        QVERIFY(!m_ui.window()->findChild<QWidget*>("spokenNotice", Qt::FindDirectChildrenOnly));
+    }
+
+private:
+    WindowFixture m_ui;
+};
+
+QTEST_MAIN(TestAnnouncements)
+#include "tst_announcements.moc"
