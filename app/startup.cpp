@@ -1,6 +1,8 @@
 #include "application_id.h"
 
+#include <app/accessible_interfaces.h>
 #include <app/app_appearance.h>
+#include <app/focus_event_order.h>
 #include <app/masked_field_events.h>
 #include <app/program_icon.h>
 #include <app/startup.h>
@@ -17,8 +19,11 @@ void initApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     QApplication::setWindowIcon(programIcon());
     applyAppearance(application);
-    // Before any window: a password field made later is covered from its first keystroke.
+    // Before any window: a password field made later is covered from its first keystroke, and
+    // every field and page is presented to screen readers the program's way from the start.
     maskPasswordFieldEvents();
+    tellFocusBeforeCaret();
+    installAccessibleInterfaces();
 }
 
 bool displayIsReachable() {

@@ -1,0 +1,34 @@
+#include <app/accessible_interfaces.h>
+#include <app/tab_page_accessible.h>
+#include <QAccessible>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace app {
+
+namespace {
+
+// Asked class by class from the object's own up to QObject, before Qt's factory is asked for the
+// same class: each interface here stands in for the one Qt would make at that class.
+QAccessibleInterface* programInterface(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    // A filler, which Orca does not name when the focus enters it.
+    if (className == QLatin1String("QStackedWidget") &&
+        qobject_cast<QTabWidget*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Client);
+    // Only where Qt would make a plain widget's interface: a tab widget's tab row, buttons and
+    // corner widgets keep their own.
+    if (className == QLatin1String("QWidget") && TabPageAccessible::tabWidgetOf(widget))
+        return new TabPageAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(programInterface);
+}
+
+} // namespace app
