@@ -1,6 +1,8 @@
 #include <app/accessible_interfaces.h>
+#include <app/line_edit_accessible.h>
 #include <app/tab_page_accessible.h>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -14,6 +16,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     // A filler, which Orca does not name when the focus enters it.
     if (className == QLatin1String("QStackedWidget") &&
         qobject_cast<QTabWidget*>(widget->parentWidget()))
