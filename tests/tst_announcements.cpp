@@ -1,9 +1,9 @@
 #include <app/announcer.h>
+#include <app/spoken_notice.h>
 #include <app/startup.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -44,19 +44,35 @@ QPlatformAccessibility* platformAccessibility() {
     return QGuiApplicationPrivate::platformIntegration()->accessibility();
 }
 
+bool isNotificationShown(const Told& told) {
+    return told.type == QAccessible::ObjectShow && told.role == QAccessible::Notification;
+}
+
 // What Orca speaks at once: a notification showing.
 QList<Told> notificationsShown() {
     QList<Told> shown;
     for (const Told& told : std::as_const(g_told)) {
-        if (told.type == QAccessible::ObjectShow && told.role == QAccessible::Notification)
+        if (isNotificationShown(told))
             shown.append(told);
     }
     return shown;
 }
 
+QStringList wordsShown() {
+    QStringList words;
+    for (const Told& told : notificationsShown())
+        words << told.words;
+    return words;
+}
+
 int eventsOfType(QAccessible::Event type) {
     return static_cast<int>(std::count_if(g_told.cbegin(), g_told.cend(),
                                           [&](const Told& told) { return told.type == type; }));
+}
+
+// Long enough for words to have been said, had they been going to be.
+void waitPastTheSettling() {
+    QTest::qWait(app::SpokenNotice::kSettleMilliseconds + 200);
 }
 
 } // namespace
@@ -112,11 +128,10 @@ private Q_SLOTS:
 
         app::announce(source, text);
 
-        const QList<Told> shown = notificationsShown();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().words, QStringList{text});
+        QTRY_COMPARE(wordsShown(), QStringList{text});
         // It belongs to the window, and the focus stays where the user was.
-        QCOMPARE(qobject_cast<QWidget*>(shown.first().object)->window(), m_ui.window());
+        QCOMPARE(qobject_cast<QWidget*>(notificationsShown().first().object)->window(),
+                 m_ui.window());
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(eventsOfType(QAccessible::Focus), 0);
     }
@@ -125,38 +140,84 @@ private Q_SLOTS:
     void theSameWordsTwiceAreToldTwice() {
         const QString saved = QStringLiteral("Saved server.cfg: 12 lines, 431 bytes.");
         app::announce(m_ui.window(), saved);
+        QTRY_COMPARE(wordsShown(), QStringList{saved});
         app::announce(m_ui.window(), saved);
-        const QList<Told> shown = notificationsShown();
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown.at(0).words, QStringList{saved});
-        QCOMPARE(shown.at(1).words, QStringList{saved});
+        QTRY_COMPARE(wordsShown(), (QStringList{saved, saved}));
         // Hidden in between: to a screen reader it shows anew.
         QVERIFY(eventsOfType(QAccessible::ObjectHide) >= 1);
     }
 
-    // Each message replaces the one before; the window keeps one notice however often it
-    // speaks.
-    void eachMessageReplacesTheOneBefore() {
+    // Words that come while others wait replace them: a screen reader hears the last, once.
+    void wordsInQuickSuccessionAreSaidOnce() {
         app::announce(m_ui.window(), "Opened a.cfg");
         app::announce(m_ui.find<QWidget>("edCodhost"), "Opened b.cfg");
         app::announce(m_ui.window(), "Opened c.cfg");
-        QStringList said;
-        for (const Told& told : notificationsShown())
-            said << told.words;
-        QCOMPARE(said, (QStringList{"Opened a.cfg", "Opened b.cfg", "Opened c.cfg"}));
+        QTRY_COMPARE(wordsShown(), QStringList{"Opened c.cfg"});
+        waitPastTheSettling();
+        QCOMPARE(wordsShown(), QStringList{"Opened c.cfg"});
+    }
+
+    // The window keeps one notice however often it speaks; reading the window's objects, a
+    // screen reader finds the last message there, as a notification of the window.
+    void theWindowKeepsOneNotice() {
+        app::announce(m_ui.window(), "Opened a.cfg");
+        QTRY_COMPARE(wordsShown().size(), 1);
+        app::announce(m_ui.window(), "Opened b.cfg");
+        QTRY_COMPARE(wordsShown().size(), 2);
         const auto notices = m_ui.window()->findChildren<QWidget*>("spokenNotice");
         QCOMPARE(notices.size(), 1);
-        // Reading the window's objects, a screen reader finds the last message, as a
-        // notification of the window.
         QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(notices.first());
         QCOMPARE(notice->role(), QAccessible::Notification);
-        QCOMPARE(wordsOf(notice), QStringList{"Opened c.cfg"});
+        QCOMPARE(wordsOf(notice), QStringList{"Opened b.cfg"});
         QCOMPARE(notice->parent()->object(), m_ui.window());
+    }
+
+    // After a dialog closes, the window waits for the window manager to make it active again;
+    // Orca drops a notification that comes amid the events of that return. The words wait until
+    // the window is active and its focus told, and only the last of them is said.
+    void wordsForAnInactiveWindowWaitUntilItIsActive() {
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QTRY_VERIFY(!m_ui.window()->isActiveWindow());
+        app::announce(m_ui.window(), "Opened a.cfg");
+        app::announce(m_ui.window(), "Opened b.cfg");
+        waitPastTheSettling();
+        QVERIFY(notificationsShown().isEmpty());
+
+        g_told.clear();
+        QApplication::setActiveWindow(m_ui.window());
+        QTRY_COMPARE(wordsShown(), QStringList{"Opened b.cfg"});
+        const auto focus = std::find_if(g_told.cbegin(), g_told.cend(), [](const Told& told) {
+            return told.type == QAccessible::Focus;
+        });
+        QVERIFY(focus < std::find_if(g_told.cbegin(), g_told.cend(), isNotificationShown));
+        // Said once: the next return has nothing waiting.
+        QApplication::setActiveWindow(&elsewhere);
+        QApplication::setActiveWindow(m_ui.window());
+        waitPastTheSettling();
+        QCOMPARE(wordsShown(), QStringList{"Opened b.cfg"});
+    }
+
+    // A window that the window manager never makes active again still has its words said.
+    void wordsForAWindowLeftInactiveAreSaidAfterTheLongestWait() {
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QTRY_VERIFY(!m_ui.window()->isActiveWindow());
+        app::announce(m_ui.window(), "Saved server.cfg: 12 lines, 431 bytes.");
+        waitPastTheSettling();
+        QVERIFY(notificationsShown().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(wordsShown(),
+                                  QStringList{"Saved server.cfg: 12 lines, 431 bytes."},
+                                  app::SpokenNotice::kLongestWaitMilliseconds + 2000);
+        QVERIFY(!m_ui.window()->isActiveWindow());
     }
 
     void emptyTextSaysNothing() {
         app::announce(m_ui.window(), QString());
         app::announce(nullptr, "Nobody's window");
+        waitPastTheSettling();
         QVERIFY(notificationsShown().isEmpty());
         QVERIFY(m_ui.window()->findChildren<QWidget*>("spokenNotice").isEmpty());
     }
@@ -166,7 +227,7 @@ private Q_SLOTS:
     void theNoticeIsNeverSeen() {
         const QImage before = m_ui.window()->grab().toImage();
         app::announce(m_ui.window(), "Saved server.cfg: 12 lines, 431 bytes.");
-        QCOMPARE(notificationsShown().size(), 1);
+        QTRY_COMPARE(notificationsShown().size(), 1);
         QCOMPARE(m_ui.window()->grab().toImage(), before);
     }
 
@@ -175,12 +236,12 @@ private Q_SLOTS:
         QDialog dialog(m_ui.window());
         auto* field = new QLineEdit(&dialog);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         g_told.clear();
         app::announce(field, "No file was chosen.");
-        const QList<Told> shown = notificationsShown();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(qobject_cast<QWidget*>(shown.first().object)->window(), &dialog);
+        QTRY_COMPARE(wordsShown(), QStringList{"No file was chosen."});
+        QCOMPARE(qobject_cast<QWidget*>(notificationsShown().first().object)->window(), &dialog);
         QVERIFY(dialog.findChild<QWidget*>("spokenNotice", Qt::FindDirectChildrenOnly));
         QVERIFY(!m_ui.window()->findChild<QWidget*>("spokenNotice", Qt::FindDirectChildrenOnly));
     }
