@@ -1,9 +1,11 @@
 #include "application_id.h"
 
+#include <app/accessibility/accessible_interfaces.h>
+#include <app/accessibility/focus_event_order.h>
+#include <app/accessibility/masked_field_events.h>
 #include <app/looks/app_appearance.h>
 #include <app/looks/program_icon.h>
 #include <app/main_window.h>
-#include <app/masked_field_events.h>
 #include <app/program_name.h>
 #include <app/startup.h>
 #include <QApplication>
@@ -20,8 +22,11 @@ void initApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     QApplication::setWindowIcon(programIcon());
     applyAppearance(application);
-    // Before any window: a password field made later is covered from its first keystroke.
+    // Before any window: a password field made later is covered from its first keystroke, and
+    // every field and page is presented to screen readers the program's way from the start.
     maskPasswordFieldEvents();
+    tellFocusBeforeCaret();
+    installAccessibleInterfaces();
 }
 
 std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen) {

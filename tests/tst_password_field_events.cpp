@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <app/masked_field_events.h>
+#include <app/accessibility/masked_field_events.h>
 #include <app/startup.h>
 #include <QAccessible>
 #include <QApplication>

@@ -1,29 +1,13 @@
-#include <app/masked_field_events.h>
+#include <app/accessibility/masked_field_events.h>
+#include <app/accessibility/update_handler_chain.h>
 #include <QAccessible>
 #include <QApplication>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QStyle>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QWidget>
 
 namespace app {
 
 namespace {
-
-// Where every event goes on to, masked or not: the handler installed before, else the platform's
-// bridge (AT-SPI on Linux), which an installed handler would otherwise cut off.
-QAccessible::UpdateHandler g_passOnTo = nullptr;
-
-void passOn(QAccessibleEvent* event) {
-    if (g_passOnTo) {
-        g_passOnTo(event);
-        return;
-    }
-    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-    if (QPlatformAccessibility* bridge = platform ? platform->accessibility() : nullptr)
-        bridge->notifyAccessibilityUpdate(event);
-}
 
 bool carriesText(QAccessible::Event type) {
     return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
@@ -38,7 +22,7 @@ QString masked(const QString& text, QObject* field) {
     return QString(text.size(), QChar(char16_t(mask)));
 }
 
-void passOnMasked(QAccessibleEvent* event, QAccessibleInterface* field) {
+void passOnMasked(QAccessibleEvent* event, QAccessibleInterface* field, const PassOn& passOn) {
     QObject* widget = event->object();
     switch (event->type()) {
     case QAccessible::TextInserted: {
@@ -77,11 +61,11 @@ void passOnMasked(QAccessibleEvent* event, QAccessibleInterface* field) {
     }
 }
 
-void maskWhatFieldsHide(QAccessibleEvent* event) {
+void maskWhatFieldsHide(QAccessibleEvent* event, const PassOn& passOn) {
     if (carriesText(event->type())) {
         QAccessibleInterface* source = event->accessibleInterface();
         if (source && source->state().passwordEdit) {
-            passOnMasked(event, source);
+            passOnMasked(event, source, passOn);
             return;
         }
     }
@@ -91,10 +75,7 @@ void maskWhatFieldsHide(QAccessibleEvent* event) {
 } // namespace
 
 void maskPasswordFieldEvents() {
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler(maskWhatFieldsHide);
-    if (previous != maskWhatFieldsHide)
-        g_passOnTo = previous;
+    addAccessibilityStep(maskWhatFieldsHide);
 }
 
 } // namespace app
