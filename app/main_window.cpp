@@ -393,9 +393,11 @@ void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
     m_editorPage->focusAtStart();
     // What opening found stays over the Editor, to be read whole; the status bar says it was
     // done.
-    m_editorPage->showMessage(
-        QStringLiteral("Opened %1: %2 %3").arg(file.fileName(), opened.summary(), holding));
-    showCommandMessage(QStringLiteral("Opened %1.").arg(file.fileName()));
+    const QString message =
+        QStringLiteral("Opened %1: %2 %3").arg(file.fileName(), opened.summary(), holding);
+    m_editorPage->showMessage(message);
+    m_statusBarArbiter->showCommandMessage(QStringLiteral("Opened %1.").arg(file.fileName()),
+                                           message);
 }
 
 QString MainWindow::takeSettingsFrom(const QString& text) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <app/accessibility/announcer.h>
 #include <app/status_bar_arbiter.h>
 #include <QApplication>
 #include <QMainWindow>
@@ -18,9 +19,11 @@ StatusBarArbiter::StatusBarArbiter(QMainWindow* window)
     connect(qApp, &QApplication::focusChanged, this, &StatusBarArbiter::refresh);
 }
 
-void StatusBarArbiter::showCommandMessage(const QString& message) {
+// Every command's message passes here, refusals too: a screen reader hears what the bar shows.
+void StatusBarArbiter::showCommandMessage(const QString& message, const QString& spoken) {
     m_command = message;
     refresh();
+    announce(m_window, spoken.isEmpty() ? message : spoken);
 }
 
 void StatusBarArbiter::setPointerFinding(const QString& sentence) {

@@ -28,7 +28,8 @@ class StatusBarArbiter : public QObject {
 public:
     explicit StatusBarArbiter(QMainWindow* window);
 
-    void showCommandMessage(const QString& message);
+    // Shown, and said to a screen reader: `spoken` where it says more than the bar shows.
+    void showCommandMessage(const QString& message, const QString& spoken = {});
     void setPointerFinding(const QString& sentence);
     // Shown while `editor` has the keyboard focus.
     void setCursorFinding(QWidget* editor, const QString& sentence);

@@ -1,74 +1,12 @@
 #include <app/accessibility/announcer.h>
 #include <app/accessibility/spoken_notice.h>
 #include <app/startup.h>
-#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <QtGui/private/qguiapplication_p.h>
+#include <tests/accessibility_catcher.h>
 #include <tests/window_fixture.h>
 
 namespace {
-
-// What reached assistive technology, and what it could read of the object as the event came.
-struct Told {
-    QPointer<QObject> object;
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QStringList words;
-};
-
-QList<Told> g_told;
-
-// The words a screen reader says for a notice: its own name and those of its labels.
-QStringList wordsOf(QAccessibleInterface* accessible) {
-    QStringList words;
-    if (!accessible)
-        return words;
-    if (const QString name = accessible->text(QAccessible::Name); !name.isEmpty())
-        words << name;
-    for (int i = 0; i < accessible->childCount(); ++i)
-        words << wordsOf(accessible->child(i));
-    return words;
-}
-
-// Stands where a screen reader's bridge stands: after whatever the program puts before it.
-void catchEvent(QAccessibleEvent* event) {
-    QAccessibleInterface* accessible = event->accessibleInterface();
-    g_told.append({event->object(), event->type(),
-                   accessible ? accessible->role() : QAccessible::NoRole, wordsOf(accessible)});
-}
-
-QPlatformAccessibility* platformAccessibility() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
-bool isNotificationShown(const Told& told) {
-    return told.type == QAccessible::ObjectShow && told.role == QAccessible::Notification;
-}
-
-// What Orca speaks at once: a notification showing.
-QList<Told> notificationsShown() {
-    QList<Told> shown;
-    for (const Told& told : std::as_const(g_told)) {
-        if (isNotificationShown(told))
-            shown.append(told);
-    }
-    return shown;
-}
-
-QStringList wordsShown() {
-    QStringList words;
-    for (const Told& told : notificationsShown())
-        words << told.words;
-    return words;
-}
-
-int eventsOfType(QAccessible::Event type) {
-    return static_cast<int>(std::count_if(g_told.cbegin(), g_told.cend(),
-                                          [&](const Told& told) { return told.type == type; }));
-}
 
 // Long enough for words to have been said, had they been going to be.
 void waitPastTheSettling() {

@@ -1,5 +1,8 @@
+#include <app/accessibility/announcer.h>
 #include <app/editor/finding_navigation.h>
 #include <app/editor/line_marks.h>
+#include <app/editor/line_numbering.h>
+#include <app/editor/spoken_findings.h>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -7,7 +10,8 @@ namespace app {
 
 FindingNavigation::FindingNavigation(QPlainTextEdit* editor)
     : QObject(editor)
-    , m_editor(editor) {}
+    , m_editor(editor)
+    , m_numbering(new LineNumbering(editor->document())) {}
 
 void FindingNavigation::goToNext() {
     goBy(true);
@@ -30,10 +34,13 @@ void FindingNavigation::goBy(bool forward) {
         if (LineMarks::hasFinding(block)) {
             m_editor->setTextCursor(QTextCursor(block));
             m_editor->centerCursor();
+            announce(m_editor, SpokenFindings::of(block, *m_numbering));
             return;
         }
-        if (block == from)
+        if (block == from) {
+            announce(m_editor, SpokenFindings::none());
             return;
+        }
     }
 }
 

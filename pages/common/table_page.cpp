@@ -21,11 +21,24 @@ bool holdsText(const QWidget* widget) {
 }
 
 // The boxes change away from the keyboard focus, where a screen reader would not hear of it.
-void setCheckedAndTell(QCheckBox* box, bool checked) {
-    if (box->isChecked() == checked)
-        return;
-    box->setChecked(checked);
-    tellValueChanged(box, checked);
+// Returns whether the box can be set at all.
+bool setCheckedAndTell(QCheckBox* box, bool checked) {
+    if (!box->isEnabled())
+        return false;
+    if (box->isChecked() != checked) {
+        box->setChecked(checked);
+        tellValueChanged(box, checked);
+    }
+    return true;
+}
+
+QString captionOf(const cfg::SettingTable& table, const QString& name) {
+    for (const cfg::Setting& setting : table) {
+        const auto* text = std::get_if<cfg::TextSetting>(&setting);
+        if (text && text->name == name)
+            return spokenName({}, text->caption);
+    }
+    return name;
 }
 
 // The last widget before `widget` in its window's focus chain that can take the focus.
@@ -153,16 +166,25 @@ void TablePage::connectAction(QPushButton* button, const PageAction& action) {
                            field->setCursorPosition(field->text().size());
                            field->insert(append.appliedTo(field->text()).mid(field->text().size()));
                            tellValueChanged(field, field->text());
+                           tellWindow(field, QStringLiteral("Added \"%1\" to %2.")
+                                                 .arg(append.words.trimmed(),
+                                                      captionOf(m_definition.table, append.field)));
                        });
                    },
                    [&](const SetAllChecks& set) {
-                       connect(button, &QPushButton::clicked, this, [this, set] {
+                       connect(button, &QPushButton::clicked, this, [this, button, set] {
+                           int boxes = 0;
                            for (const cfg::Setting& setting : m_definition.table) {
                                if (const auto* check = std::get_if<cfg::CheckSetting>(&setting))
-                                   setCheckedAndTell(
+                                   boxes += setCheckedAndTell(
                                        static_cast<QCheckBox*>(m_controls.value(check->name)),
                                        set.checked);
                            }
+                           tellWindow(button, QStringLiteral("%1 all %L2 boxes of %3.")
+                                                  .arg(set.checked ? QStringLiteral("Ticked")
+                                                                   : QStringLiteral("Cleared"))
+                                                  .arg(boxes)
+                                                  .arg(m_definition.info.title()));
                        });
                    },
                },
