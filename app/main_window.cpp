@@ -89,10 +89,10 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     buildFooter(central, *anchors);
     buildMenu();
 
-    m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editorPage->editor()->document());
+    m_unsavedWork = std::make_unique<UnsavedWork>(m_pages, *m_editorPage->document());
     m_workAtRisk = std::make_unique<WorkAtRisk>(*m_unsavedWork, m_saveQuestion,
                                                 [this] { return saveForQuestion(); });
-    connect(m_editorPage->editor()->document(), &QTextDocument::modificationChanged, this,
+    connect(m_editorPage->document(), &QTextDocument::modificationChanged, this,
             &MainWindow::updateTitle);
     connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openDropped);
     resize(minimumSizeHint());
@@ -316,7 +316,7 @@ void MainWindow::updateTitle() {
         return;
     }
     setWindowTitle(m_fileName + QStringLiteral("[*] - ") + kWindowTitle);
-    setWindowModified(m_editorPage->editor()->document()->isModified());
+    setWindowModified(m_editorPage->document()->isModified());
 }
 
 bool MainWindow::save() {

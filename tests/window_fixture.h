@@ -1,5 +1,7 @@
 #pragma once
 
+#include <app/editor/editor_page.h>
+#include <app/editor/paste_guarded_editor.h>
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <cfg/cfg_generator.h>
@@ -116,7 +118,8 @@ public:
     }
 
     QTabWidget* tabs() const { return find<QTabWidget>("tabs"); }
-    QPlainTextEdit* editor() const { return find<QPlainTextEdit>("Editor"); }
+    // The Editor, made at once if its page has not shown yet, as its page makes it when asked.
+    QPlainTextEdit* editor() const { return find<app::EditorPage>("TabSheet8")->editor(); }
     QAction* action(const QString& name) const { return find<QAction>(name); }
 
     void type(const QString& field, const QString& text) const {

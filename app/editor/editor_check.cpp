@@ -10,9 +10,8 @@
 
 namespace app {
 
-EditorCheck attachEditorCheck(PasteGuardedEditor* editor, StatusBarArbiter* arbiter,
-                              QStatusBar* statusBar) {
-    auto* highlighter = new MarkHighlighter(editor->document());
+FindingNavigation* attachEditorCheck(PasteGuardedEditor* editor, MarkHighlighter* highlighter,
+                                     StatusBarArbiter* arbiter, QStatusBar* statusBar) {
     auto* count = new FindingCount(statusBar);
     statusBar->addPermanentWidget(count);
     auto* margin = new MarkMargin(editor);
@@ -23,7 +22,7 @@ EditorCheck attachEditorCheck(PasteGuardedEditor* editor, StatusBarArbiter* arbi
     QObject::connect(highlighter, &MarkHighlighter::marksChanged, margin,
                      [margin] { margin->update(); });
     count->setCount(highlighter->markedLines(), highlighter->stoppingLines());
-    return {highlighter, navigation};
+    return navigation;
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include <app/editor/finding_navigation.h>
 #include <app/editor/ignore_comments.h>
 #include <app/editor/line_marks.h>
+#include <app/editor/mark_highlighter.h>
 #include <app/editor/message_bar.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/looks/app_looks.h>
@@ -16,6 +17,7 @@
 #include <pages/common/widget_look.h>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -42,13 +44,15 @@ const pages::PageInfo& EditorPage::info() {
 }
 
 EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_arbiter(arbiter)
+    , m_statusBar(statusBar)
+    , m_document(new QTextDocument(this))
+    , m_marks(new MarkHighlighter(m_document)) {
     setObjectName(info().sheetName);
     setLook(this, AppLook::EditorPage);
+    m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
     auto* strip = new pages::HeaderStrip(info(), pages::HeaderStrip::Tone::White, this);
-    m_editor = new PasteGuardedEditor(this);
-    m_editor->setObjectName("Editor");
-    m_editor->setAccessibleName(info().title());
     auto* layout = new QVBoxLayout(this);
     const QRect stripPlace = pages::HeaderStrip::kGeometry;
     layout->setContentsMargins(stripPlace.left(), stripPlace.top(), stripPlace.left(),
@@ -56,6 +60,31 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     layout->setSpacing(kEditorTop - stripPlace.bottom() - 1);
     strip->setFixedHeight(stripPlace.height());
     layout->addWidget(strip);
+    layout->addStretch(1);
+}
+
+PasteGuardedEditor* EditorPage::editor() {
+    build();
+    return m_editor;
+}
+
+// Made before the page shows, so that its widgets show with it.
+void EditorPage::setVisible(bool visible) {
+    if (visible)
+        build();
+    QWidget::setVisible(visible);
+}
+
+void EditorPage::build() {
+    if (m_editor)
+        return;
+    m_editor = new PasteGuardedEditor(this);
+    m_editor->setObjectName("Editor");
+    m_editor->setAccessibleName(info().title());
+    m_editor->setDocument(m_document);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    // In the place of the stretch that held the room, under the strip.
+    delete layout->takeAt(1);
     m_messageBar = new MessageBar(this);
     layout->addWidget(m_messageBar);
     // The keyboard goes back to the text the notice told of, not nowhere.
@@ -77,41 +106,43 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_editor, &QPlainTextEdit::customContextMenuRequested, this,
             &EditorPage::showContextMenu);
-    const EditorCheck check = attachEditorCheck(m_editor, arbiter, statusBar);
-    m_marks = check.marks;
-    m_navigation = check.navigation;
+    m_navigation = attachEditorCheck(m_editor, m_marks, m_arbiter, m_statusBar);
     new CursorLineShade(m_editor);
 }
 
 QString EditorPage::text() const {
-    QString text = m_editor->document()->toRawText();
+    QString text = m_document->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
 }
 
 void EditorPage::showMessage(const QString& message) {
+    build();
     m_messageBar->show(message);
 }
 
 bool EditorPage::closeMessage() {
-    return m_messageBar->dismiss();
+    return m_messageBar && m_messageBar->dismiss();
 }
 
 QString EditorPage::message() const {
-    return m_messageBar->message();
+    return m_messageBar ? m_messageBar->message() : QString();
 }
 
 void EditorPage::setText(const QString& text) {
-    m_messageBar->dismiss();
-    m_editor->setPlainText(text);
-    m_editor->document()->clearUndoRedoStacks();
+    closeMessage();
+    if (m_editor)
+        m_editor->setPlainText(text);
+    else
+        m_document->setPlainText(text);
+    m_document->clearUndoRedoStacks();
 }
 
 void EditorPage::append(const cfg::CfgText& text) {
     if (text.isEmpty())
         return;
-    QTextDocument* document = m_editor->document();
+    QTextDocument* document = m_document;
     QString insertion = text.joined(u"\n");
     if (!document->lastBlock().text().isEmpty())
         insertion.prepend(u'\n');
@@ -123,20 +154,26 @@ void EditorPage::append(const cfg::CfgText& text) {
 }
 
 void EditorPage::clear() {
-    m_editor->clear();
-    m_messageBar->dismiss();
+    if (m_editor)
+        m_editor->clear();
+    else
+        m_document->clear();
+    closeMessage();
 }
 
 void EditorPage::focusAtStart() {
+    build();
     m_editor->moveCursor(QTextCursor::Start);
     m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorPage::nextFinding() {
+    build();
     m_navigation->goToNext();
 }
 
 void EditorPage::previousFinding() {
+    build();
     m_navigation->goToPrevious();
 }
 
@@ -144,7 +181,7 @@ bool EditorPage::rewriteGameComment(cfg::GameVersion game) {
     static const QRegularExpression comment(
         QStringLiteral("^(\\s*//\\s*tolvane:\\s+game\\s+)(\\S*)"),
         QRegularExpression::CaseInsensitiveOption);
-    for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
         const QString line = block.text();
         const QRegularExpressionMatch match = comment.match(line);
         if (match.hasMatch()) {
@@ -165,6 +202,7 @@ bool EditorPage::rewriteGameComment(cfg::GameVersion game) {
 
 // Under the Editor, at the foot of the page.
 FindBar* EditorPage::madeFindBar() {
+    build();
     if (!m_findBar) {
         m_findBar = new FindBar(m_editor, this);
         layout()->addWidget(m_findBar);

@@ -6,6 +6,7 @@
 
 class QPlainTextEdit;
 class QStatusBar;
+class QTextDocument;
 
 namespace cfg {
 class CfgText;
@@ -22,7 +23,8 @@ class StatusBarArbiter;
 
 // The "Editor" page: its header strip and, filling the page under it, the Editor, whose text is
 // the script, with the check's marks on it. Its text goes in and out here, as the file and the
-// generator need it.
+// generator need it. The text and its check exist from the start; the page's widgets are made
+// when the page is first shown, or first needed, so that the window starts without them.
 class EditorPage : public QWidget {
     Q_OBJECT
 
@@ -31,8 +33,11 @@ public:
 
     EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget* parent);
 
-    PasteGuardedEditor* editor() const { return m_editor; }
+    // The Editor's text, and the marks the check gives it.
+    QTextDocument* document() const { return m_document; }
     MarkHighlighter* marks() const { return m_marks; }
+    // The Editor itself, made if it is not made yet.
+    PasteGuardedEditor* editor();
 
     // The text as typed, its lines ended by LF: toPlainText() would turn no-break spaces into
     // plain ones.
@@ -75,18 +80,24 @@ public:
     // None until first asked for.
     FindBar* findBar() const { return m_findBar; }
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape that nothing nearer took closes the notice over the Editor.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void build();
     void showContextMenu(QPoint at);
     FindBar* madeFindBar();
     void findBy(void (FindBar::*step)());
 
+    StatusBarArbiter* m_arbiter;
+    QStatusBar* m_statusBar;
+    QTextDocument* m_document;
+    MarkHighlighter* m_marks;
     PasteGuardedEditor* m_editor = nullptr;
-    MarkHighlighter* m_marks = nullptr;
     FindingNavigation* m_navigation = nullptr;
     FindBar* m_findBar = nullptr;
     MessageBar* m_messageBar = nullptr;
