@@ -2,8 +2,9 @@
 
 namespace cfg {
 
-void CfgText::append(const SettingRow& row) {
+void CfgText::append(const SettingRow& row, const QString& source) {
     m_lines.append(row.text());
+    m_sources.append(source);
     m_rows.append(row);
 }
 

@@ -12,10 +12,16 @@ namespace cfg {
 class CfgText {
 public:
     // A line that is no setting row: a comment or a blank line.
-    void append(const QString& line) { m_lines.append(line); }
-    void append(const SettingRow& row);
+    void append(const QString& line) {
+        m_lines.append(line);
+        m_sources.append(QString());
+    }
+    // `source` names the setting that wrote the row.
+    void append(const SettingRow& row, const QString& source = {});
 
     const QStringList& lines() const { return m_lines; }
+    // For each line, the setting that wrote it; empty for other lines.
+    const QStringList& sources() const { return m_sources; }
     // The setting rows, in the order of their lines.
     const QList<SettingRow>& rows() const { return m_rows; }
     bool isEmpty() const { return m_lines.isEmpty(); }
@@ -25,6 +31,7 @@ public:
 
 private:
     QStringList m_lines;
+    QStringList m_sources;
     QList<SettingRow> m_rows;
 };
 

@@ -19,7 +19,8 @@ void writeText(const TextSetting& setting, const SettingValues& values, CfgText&
     if (setting.endsInSpace && !value.endsWith(u' '))
         value += u' ';
     out.append(
-        SettingRow{.keyword = setting.keyword, .cvar = cvarOf(setting, values), .value = value});
+        SettingRow{.keyword = setting.keyword, .cvar = cvarOf(setting, values), .value = value},
+        setting.name);
 }
 
 void writeChoice(const ChoiceGroup& group, const SettingValues& values, CfgText& out) {
@@ -27,14 +28,14 @@ void writeChoice(const ChoiceGroup& group, const SettingValues& values, CfgText&
         if (!values.isChecked(button.name))
             continue;
         if (std::optional<SettingRow> row = group.rowOf(button)) {
-            out.append(*row);
+            out.append(*row, group.name);
             return;
         }
     }
 }
 
 void writeCheck(const CheckSetting& setting, const SettingValues& values, CfgText& out) {
-    out.append(setting.rowFor(values.isChecked(setting.name)));
+    out.append(setting.rowFor(values.isChecked(setting.name)), setting.name);
 }
 
 } // namespace

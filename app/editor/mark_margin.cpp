@@ -1,11 +1,11 @@
 #include <app/editor/line_marks.h>
 #include <app/editor/line_numbering.h>
 #include <app/editor/mark_margin.h>
+#include <app/editor/mark_signs.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <pages/common/colours.h>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -22,56 +22,6 @@ constexpr int kFewestDigits = 2;
 
 int digitsOf(int number) {
     return int(QString::number(number).size());
-}
-
-void drawDisc(QPainter& painter, QRectF box, const QColor& colour) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(box);
-    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
-    const QPointF centre = box.center();
-    const qreal arm = box.width() * 0.2;
-    painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
-    painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
-}
-
-void drawTriangle(QPainter& painter, QRectF box, const QColor& colour) {
-    QPainterPath triangle;
-    triangle.moveTo(box.center().x(), box.top());
-    triangle.lineTo(box.right(), box.bottom());
-    triangle.lineTo(box.left(), box.bottom());
-    triangle.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPath(triangle);
-    painter.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap));
-    const qreal x = box.center().x();
-    painter.drawLine(QPointF(x, box.top() + box.height() * 0.35),
-                     QPointF(x, box.top() + box.height() * 0.65));
-    painter.drawPoint(QPointF(x, box.top() + box.height() * 0.84));
-}
-
-// A short bar, as quiet as the mark it stands for.
-void drawBar(QPainter& painter, QRectF box, const QColor& colour) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const qreal width = qMax<qreal>(2, box.width() * 0.22);
-    painter.drawRoundedRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
-                            width / 2, width / 2);
-}
-
-void drawSign(QPainter& painter, QRectF box, const MarkKindInfo& kind) {
-    switch (kind.sign) {
-    case MarginSign::Disc:
-        drawDisc(painter, box, kind.colour);
-        break;
-    case MarginSign::Triangle:
-        drawTriangle(painter, box, kind.colour);
-        break;
-    case MarginSign::Bar:
-        drawBar(painter, box, kind.colour);
-        break;
-    }
 }
 
 } // namespace
@@ -216,7 +166,7 @@ void MarkMargin::paintSigns(QPainter& painter) const {
         const qreal side = qMin<qreal>(kSignWidth - 3, line.height() - 3);
         QRectF box(0, 0, side, side);
         box.moveCenter(QPointF(kSignWidth / 2.0, line.center().y() + offset + 0.5));
-        drawSign(painter, box, MarkKinds::of(*kind));
+        MarkSigns::draw(painter, box, MarkKinds::of(*kind));
     }
 }
 

@@ -16,16 +16,17 @@ bool setsAPassword(const QString& line) {
     return password.match(line).hasMatch();
 }
 
+} // namespace
+
 // The values a sentence quotes from the line, or that the cvar held before it.
-cfg::Finding withValuesHidden(cfg::Finding finding) {
+cfg::Finding SpokenFindings::withValuesHidden(cfg::Finding finding) {
     for (cfg::FindingArgument& argument : finding.arguments) {
-        if (argument.name == "value"_L1 || argument.name == "old"_L1)
+        if (argument.name == "value"_L1 || argument.name == "old"_L1 ||
+            argument.name == "setting"_L1)
             argument.value = QStringLiteral("(password)");
     }
     return finding;
 }
-
-} // namespace
 
 QString SpokenFindings::of(const QTextBlock& line, const LineNumbering& numbering) {
     const bool hide = setsAPassword(line.text());

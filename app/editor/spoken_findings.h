@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/reading/findings/finding.h>
 #include <QString>
 
 class QTextBlock;
@@ -16,6 +17,8 @@ public:
     static QString of(const QTextBlock& line, const LineNumbering& numbering);
     // What F8 says when there is nowhere to go.
     static QString none();
+    // The finding with "(password)" in place of the values it quotes.
+    static cfg::Finding withValuesHidden(cfg::Finding finding);
 };
 
 } // namespace app

@@ -71,13 +71,16 @@ Finding onText(const SourceText& source, qsizetype begin, qsizetype end, const V
     return finding;
 }
 
-// What the file's own comments silence goes apart from what is told.
-void setSilencedApart(ConfigReading& reading, const TolvaneComments& comments) {
+// What the file's own comments silence, or the reader asked to, goes apart from what is told.
+void setSilencedApart(ConfigReading& reading, const TolvaneComments& comments,
+                      const QSet<FindingKind>& silenced) {
     QList<Finding> told;
     told.reserve(reading.findings.size());
-    for (Finding& finding : reading.findings)
-        (comments.silences(finding.kind, finding.line) ? reading.silenced : told)
-            .append(std::move(finding));
+    for (Finding& finding : reading.findings) {
+        const bool quiet =
+            silenced.contains(finding.kind) || comments.silences(finding.kind, finding.line);
+        (quiet ? reading.silenced : told).append(std::move(finding));
+    }
     reading.findings = std::move(told);
 }
 
@@ -150,7 +153,7 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, const Options& options
                          return a.line != b.line ? a.line < b.line : a.start < b.start;
                      });
     reading.findings = sayOnce(reading.findings);
-    setSilencedApart(reading, ownComments);
+    setSilencedApart(reading, ownComments, options.silenced);
     return reading;
 }
 

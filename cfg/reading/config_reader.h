@@ -2,6 +2,7 @@
 
 #include <cfg/reading/config_reading.h>
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 namespace cfg {
@@ -13,6 +14,8 @@ struct ReadOptions {
     // The version read as, unless a "// tolvane: game" comment of the file names one.
     GameVersion game = GameVersion::V1_3;
     Keep keep = Keep::CommandsAndFindings;
+    // Codes silenced from outside the file, as the file's own comments silence them.
+    QSet<FindingKind> silenced = {};
 };
 
 // Reads a config once, as a stock dedicated server of the game runs it when started with

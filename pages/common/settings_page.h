@@ -20,6 +20,15 @@ public:
     // The room under the header strip, in page coordinates.
     static constexpr QRect kBody{8, 48, 769, 322};
 
+    // The header strip; none until the page is made.
+    QWidget* strip() const { return m_strip; }
+    // The control of that name; none until the page is made.
+    virtual QWidget* control(const QString& name) const = 0;
+
+Q_SIGNALS:
+    // A setting changed, by the user or by a command; never while the page is being made.
+    void settingChanged();
+
 protected:
     // The header strip and the emblem.
     void addFrame();

@@ -6,6 +6,7 @@
 #include <pages/common/table_page.h>
 #include <pages/common/widget_look.h>
 #include <pages/common/widget_setting_values.h>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -98,13 +99,29 @@ void TablePage::ensureBuilt() {
         setControls(m_definition, *m_taken, m_controls);
         m_taken.reset();
     }
+    tellChanges();
+}
+
+// Once the page is made and holds its values: what it holds from here on, each change says.
+void TablePage::tellChanges() {
+    for (QWidget* control : std::as_const(m_controls)) {
+        if (auto* field = qobject_cast<QLineEdit*>(control))
+            connect(field, &QLineEdit::textChanged, this, &TablePage::settingChanged);
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            connect(list, &QComboBox::currentTextChanged, this, &TablePage::settingChanged);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control);
+                 button && button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, &TablePage::settingChanged);
+    }
 }
 
 void TablePage::takeValues(const cfg::MemorySettingValues& values) {
-    if (isBuilt())
+    if (isBuilt()) {
         setControls(m_definition, values, m_controls);
-    else
+    } else {
         m_taken.emplace(values);
+        Q_EMIT settingChanged();
+    }
 }
 
 void TablePage::addSettings(QVBoxLayout* body) {

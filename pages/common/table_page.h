@@ -31,6 +31,7 @@ public:
     bool isBuilt() const { return m_body != nullptr; }
     void ensureBuilt();
     SettingForm* form() const { return m_form; }
+    QWidget* control(const QString& name) const override { return m_controls.value(name); }
     const PageDefinition& definition() const { return m_definition; }
 
     // The controls take `values`; a page not made yet writes them until it is, and then shows
@@ -48,6 +49,7 @@ private:
     void connectAction(QPushButton* button, const PageAction& action);
     void chainFocus();
     void findControls();
+    void tellChanges();
 
     const PageDefinition& m_definition;
     QWidget* m_body = nullptr;
