@@ -140,13 +140,23 @@ void EditMenu::addFindCommands() {
     }
 }
 
+// The findings of the text while the Editor is open, and of the settings pages before.
 void EditMenu::addFindingCommands() {
     QAction* next = addItem("menuNextFinding", "&Next Finding", QKeySequence(Qt::Key_F8));
-    connect(next, &QAction::triggered, m_editorPage, &EditorPage::nextFinding);
+    connect(next, &QAction::triggered, this, [this] {
+        if (m_editorOpen)
+            m_editorPage->nextFinding();
+        else
+            Q_EMIT nextFindingOnPages();
+    });
     QAction* previous =
         addItem("menuPreviousFinding", "Previ&ous Finding", QKeySequence(Qt::SHIFT | Qt::Key_F8));
-    connect(previous, &QAction::triggered, m_editorPage, &EditorPage::previousFinding);
-    m_editorCommands += {next, previous};
+    connect(previous, &QAction::triggered, this, [this] {
+        if (m_editorOpen)
+            m_editorPage->previousFinding();
+        else
+            Q_EMIT previousFindingOnPages();
+    });
 }
 
 void EditMenu::addGameVersions() {

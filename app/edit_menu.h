@@ -28,6 +28,9 @@ public:
 
 Q_SIGNALS:
     void gameChosen(cfg::GameVersion game);
+    // F8 and Shift+F8 while the settings pages are open.
+    void nextFindingOnPages();
+    void previousFindingOnPages();
 
 private:
     QAction* addItem(const QString& name, const QString& caption, const QKeySequence& shortcut);

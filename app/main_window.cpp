@@ -9,6 +9,7 @@
 #include <app/looks/menu_icons.h>
 #include <app/main_window.h>
 #include <app/program_name.h>
+#include <app/settings_check/settings_check.h>
 #include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
 #include <app/workflow/file_drop.h>
@@ -18,6 +19,8 @@
 #include <cfg/file/cfg_file.h>
 #include <cfg/file/cfg_file_reader.h>
 #include <cfg/reading/config_reader.h>
+#include <cfg/reading/findings/finding_kinds.h>
+#include <cfg/reading/text/tolvane_comments.h>
 #include <pages/common/hint.h>
 #include <pages/common/settings_page.h>
 #include <pages/settings_pages.h>
@@ -119,6 +122,10 @@ void MainWindow::buildMenu() {
     QMenu* help = addMenu("Help1", "&Help");
     m_editMenu = new EditMenu(menuBar(), help->menuAction(), m_editorPage);
     connect(m_editMenu, &EditMenu::gameChosen, m_editorPage->marks(), &MarkHighlighter::setGame);
+    connect(m_editMenu, &EditMenu::gameChosen, m_settingsCheck, &SettingsCheck::setGame);
+    connect(m_editMenu, &EditMenu::nextFindingOnPages, m_settingsCheck, &SettingsCheck::goToNext);
+    connect(m_editMenu, &EditMenu::previousFindingOnPages, m_settingsCheck,
+            &SettingsCheck::goToPrevious);
     addItem(help, "SupportForum1", "Support &Forum", MenuIcons::forum(),
             [] { WebLinks::open(WebLinks::Page::SupportForum); });
     addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
@@ -162,6 +169,9 @@ void MainWindow::buildPages(pages::PageBuilding building) {
         m_tabs->addTab(page, page->info().tabCaption);
     m_editorPage = new EditorPage(m_statusBarArbiter, statusBar(), m_tabs);
     m_tabs->addTab(m_editorPage, EditorPage::info().tabCaption);
+    m_settingsCheck = new SettingsCheck(m_pages, m_tabs);
+    connect(m_settingsCheck, &SettingsCheck::silencedChanged, m_editorPage->marks(),
+            &MarkHighlighter::setSilenced);
 }
 
 // Closing asks first about work that is not saved. A window already closed is not asked
@@ -265,10 +275,24 @@ void MainWindow::createScript() {
     const QList<const cfg::CfgSection*> sections(m_pages.cbegin(), m_pages.cend());
     const auto headers =
         m_chkSlashes->isChecked() ? cfg::SectionHeaders::On : cfg::SectionHeaders::Off;
-    m_editorPage->append(cfg::CfgGenerator(sections).generate(headers));
+    m_editorPage->append(withSilencedCodes(cfg::CfgGenerator(sections).generate(headers)));
     m_unsavedWork->scriptCreated();
     enterGenerated();
     m_editorPage->focusAtStart();
+}
+
+// The codes silenced on the pages stay silenced in the text, and in the file it is saved to.
+cfg::CfgText MainWindow::withSilencedCodes(const cfg::CfgText& script) const {
+    QStringList codes;
+    for (cfg::FindingKind kind : m_settingsCheck->silenced())
+        codes.append(QString::fromLatin1(cfg::FindingKinds::of(kind).code));
+    if (codes.isEmpty())
+        return script;
+    codes.sort();
+    cfg::CfgText text;
+    text.append(cfg::TolvaneComments::ignoreComment(codes.join(u','), true));
+    text.append(script);
+    return text;
 }
 
 void MainWindow::btnRecClick() {

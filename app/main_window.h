@@ -32,6 +32,7 @@ namespace app {
 class EdgeAnchors;
 class EditMenu;
 class EditorPage;
+class SettingsCheck;
 class StatusBarArbiter;
 class UnsavedWork;
 
@@ -87,6 +88,7 @@ private:
     void btnRecClick();
     // Writes the pages' script into the Editor and moves to `Generated`.
     void createScript();
+    cfg::CfgText withSilencedCodes(const cfg::CfgText& script) const;
     // Throws the script away and opens the settings pages again, once what that would lose is
     // settled with the user.
     void backToSettings();
@@ -129,6 +131,7 @@ private:
     StatusBarArbiter* m_statusBarArbiter = nullptr;
     RecreateQuestion m_recreateQuestion{this};
     EditMenu* m_editMenu = nullptr;
+    SettingsCheck* m_settingsCheck = nullptr;
     QString m_fileName; // last opened or saved; none before either, and after "Recreate!"
 };
 

@@ -8,6 +8,12 @@ void CfgText::append(const SettingRow& row, const QString& source) {
     m_rows.append(row);
 }
 
+void CfgText::append(const CfgText& more) {
+    m_lines += more.m_lines;
+    m_sources += more.m_sources;
+    m_rows += more.m_rows;
+}
+
 QString CfgText::joined(QStringView lineEnd) const {
     QString text;
     for (const QString& line : m_lines) {

@@ -18,6 +18,7 @@ public:
     }
     // `source` names the setting that wrote the row.
     void append(const SettingRow& row, const QString& source = {});
+    void append(const CfgText& more);
 
     const QStringList& lines() const { return m_lines; }
     // For each line, the setting that wrote it; empty for other lines.

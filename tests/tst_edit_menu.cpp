@@ -72,10 +72,10 @@ private Q_SLOTS:
         QVERIFY(!keys.contains(u'v')); // Game &Version's
     }
 
-    // The Editor's commands act only while its page is open; the editing commands act on the
-    // control with the keyboard, where it can.
+    // The Editor's commands act only while its page is open, but F8 goes among the findings of the
+    // pages too; the editing commands act on the control with the keyboard, where it can.
     void itemsAreEnabledWhereTheyCanAct() {
-        QVERIFY(!m_ui.action("menuNextFinding")->isEnabled());
+        QVERIFY(m_ui.action("menuNextFinding")->isEnabled());
         QVERIFY(!m_ui.action("menuFind")->isEnabled());
         auto* host = m_ui.reach<QLineEdit>("edCodhost");
         host->setFocus();

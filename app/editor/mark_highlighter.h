@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cfg/game_version.h>
+#include <cfg/reading/findings/finding_kind.h>
 #include <QMap>
+#include <QSet>
 #include <QSyntaxHighlighter>
 
 namespace app {
@@ -17,6 +19,8 @@ public:
 
     // The version that the check reads as, unless a comment of the text names one.
     void setGame(cfg::GameVersion game);
+    // Codes left out wherever the text is, as its own comments leave them out.
+    void setSilenced(const QSet<cfg::FindingKind>& silenced);
     // The version that the text was last read as.
     cfg::GameVersion gameRead() const { return m_gameRead; }
 
@@ -45,6 +49,7 @@ private:
 
     cfg::GameVersion m_game = cfg::GameVersion::V1_3;
     cfg::GameVersion m_gameRead = cfg::GameVersion::V1_3;
+    QSet<cfg::FindingKind> m_silenced;
     int m_markedLines = 0;
     int m_stoppingLines = 0;
     bool m_reading = false;

@@ -34,6 +34,11 @@ inline const QColor kWarningMark{0xE0, 0x8A, 0x00};
 // A line that only the text holds: quiet beside the check's marks, since nothing goes wrong in
 // the game because of it.
 inline const QColor kNotHeldMark{0x8C, 0x96, 0xA8};
+// The rotation's budget: quiet while there is room, amber near the limit, red past it; dark
+// enough to read as text on the pages' white.
+inline const QColor kBudget{0x5A, 0x5A, 0x5A};
+inline const QColor kBudgetNear{0x9A, 0x5A, 0x00};
+inline const QColor kBudgetOver{0xC0, 0x10, 0x10};
 // The Editor's line numbers, the text cursor's line's darker, and the ground of that line:
 // lighter than any mark's, so that a mark on the line still shows.
 inline const QColor kLineNumber{0xA0, 0xA0, 0xA4};

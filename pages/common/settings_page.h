@@ -28,6 +28,8 @@ public:
 Q_SIGNALS:
     // A setting changed, by the user or by a command; never while the page is being made.
     void settingChanged();
+    // The page was made: its controls exist from now on.
+    void built();
 
 protected:
     // The header strip and the emblem.

@@ -100,6 +100,7 @@ void TablePage::ensureBuilt() {
         m_taken.reset();
     }
     tellChanges();
+    Q_EMIT built();
 }
 
 // Once the page is made and holds its values: what it holds from here on, each change says.

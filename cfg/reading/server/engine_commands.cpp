@@ -81,6 +81,18 @@ bool EngineCommands::isStockGametype(QByteArrayView name) {
            gametype == "ctf";
 }
 
+bool EngineCommands::isStockMap(QByteArrayView name, GameVersion version) {
+    static const QSet<QByteArray> firstMaps = {
+        "mp_breakout", "mp_brecourt", "mp_burgundy",    "mp_carentan",  "mp_dawnville",
+        "mp_decoy",    "mp_downtown", "mp_farmhouse",   "mp_leningrad", "mp_matmata",
+        "mp_railyard", "mp_toujane",  "mp_trainstation"};
+    const QByteArray map =
+        CvarStore::lower(name.first(qMin(name.size(), limits::kLongestLoadedName)).toByteArray());
+    if (firstMaps.contains(map))
+        return true;
+    return version != GameVersion::V1_0 && (map == "mp_harbor" || map == "mp_rhine");
+}
+
 bool EngineCommands::isPassword(QByteArrayView cvar) {
     const QByteArray name = CvarStore::lower(cvar.toByteArray());
     return name == "rcon_password" || name == "g_password" || name == "sv_privatepassword";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfg/game_version.h>
 #include <QByteArray>
 
 namespace cfg {
@@ -16,6 +17,8 @@ public:
     // A gametype of the stock game, as a map load takes it: the first 63 bytes without regard
     // to case.
     static bool isStockGametype(QByteArrayView name);
+    // A map that the version's stock game ships, as a map load takes its name.
+    static bool isStockMap(QByteArrayView name, GameVersion version);
     static bool isPassword(QByteArrayView cvar);
     // Whether sets of the cvar shows a password to every player: an empty value is left out of
     // the server info, and "none" is no game password.
