@@ -1,0 +1,158 @@
+#include <app/editor/cvar_names.h>
+#include <app/editor/line_marks.h>
+#include <app/startup.h>
+#include <QHelpEvent>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <tests/window_fixture.h>
+
+namespace {
+
+const QString kEditorHint = QStringLiteral("You may modify your cfg here...");
+
+QString plainOf(const QString& rich) {
+    return QTextDocumentFragment::fromHtml(rich).toPlainText();
+}
+
+} // namespace
+
+// The cards in the Editor: the tooltip on a cvar's name, in the window as the program builds it.
+class TestEditorCards : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { app::initApplication(*qApp); }
+    void init() {
+        m_ui.open();
+        QApplication::setActiveWindow(m_ui.window());
+        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.click("btnFinish");
+        QToolTip::hideText();
+    }
+    void cleanup() { m_ui.close(); }
+
+    // Where a line names cvars: "name@start-end", as the engine splits the line into commands
+    // and words.
+    void namesOfALine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("set") << "set sv_maxRate 25000" << QStringList{"sv_maxRate@4-14"};
+        QTest::newRow("seta in capitals, indented")
+            << "  SETA\tg_gametype sd" << QStringList{"g_gametype@7-17"};
+        QTest::newRow("a bare cvar with a card")
+            << "sv_maxRate 25000" << QStringList{"sv_maxRate@0-10"};
+        QTest::newRow("a bare word without one") << "mymod_speed 5" << QStringList{};
+        QTest::newRow("a command") << "map_rotate" << QStringList{};
+        QTest::newRow("two commands")
+            << "set sv_fps 20; sets _Admin Sarge" << QStringList{"sv_fps@4-10", "_Admin@20-26"};
+        QTest::newRow("quoted") << "set \"sv_fps\" 20" << QStringList{"sv_fps@5-11"};
+        QTest::newRow("a comment") << "// set sv_fps 20" << QStringList{};
+        QTest::newRow("after a comment")
+            << "set sv_fps 20 // sv_maxRate" << QStringList{"sv_fps@4-10"};
+        QTest::newRow("set alone") << "set " << QStringList{};
+        QTest::newRow("two names") << "setfromdvar scr_motd sv_hostname"
+                                   << QStringList{"scr_motd@12-20", "sv_hostname@21-32"};
+        QTest::newRow("a letter beyond ASCII stays in the name")
+            << QString::fromUtf8("set sv_maxRat\u00e9 1")
+            << QStringList{QString::fromUtf8("sv_maxRat\u00e9@4-14")};
+    }
+    void namesOfALine() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, names);
+        QStringList found;
+        for (const app::CvarName& name : app::CvarNames::inLine(line))
+            found << QStringLiteral("%1@%2-%3").arg(name.name).arg(name.start).arg(name.end);
+        QCOMPARE(found, names);
+    }
+
+    // On a cvar's name, the card follows the line's findings; elsewhere on the line, the findings
+    // alone; on a clean line's name, the card alone.
+    void toolTipShowsTheCardAfterTheFindings() {
+        setText("set sv_maxclients 100\nset sv_maxRate 25000");
+        const QString finding = sentencesOf(0);
+        QVERIFY(finding.contains("[value-refused]"));
+
+        const QString onName = plainOf(toolTipAt(0, "sv_maxclients"));
+        QVERIFY2(onName.startsWith(finding), qPrintable(onName));
+        QVERIFY2(onName.contains("sv_maxclients (game 1.3)\n"), qPrintable(onName));
+        QVERIFY(onName.indexOf("sv_maxclients (game 1.3)") > onName.indexOf(finding));
+        QVERIFY(onName.contains("Read by: "));
+
+        QCOMPARE(toolTipAt(0, "100"), finding);
+
+        const QString clean = plainOf(toolTipAt(1, "sv_maxRate"));
+        QVERIFY2(clean.startsWith("sv_maxRate (game 1.3)\n"), qPrintable(clean));
+        QVERIFY(clean.contains("Read by: the server"));
+        QCOMPARE(toolTipAt(1, "25000"), kEditorHint);
+        QCOMPARE(toolTipAt(1, "set"), kEditorHint);
+    }
+
+    // The card is the one of the version the text is read as: the menu's, or the one a comment
+    // of the text names.
+    void toolTipCardFollowsTheGameVersion() {
+        setText("set sv_wwwDownload 1");
+        QVERIFY(plainOf(toolTipAt(0, "sv_wwwDownload")).contains("Read by: the server"));
+        m_ui.action("menuGame10")->trigger();
+        const QString old = plainOf(toolTipAt(0, "sv_wwwDownload"));
+        QVERIFY2(old.startsWith("sv_wwwDownload (game 1.0)"), qPrintable(old));
+        QVERIFY(old.contains("Read by: nothing in the stock game 1.0"));
+        setText("// tolvane: game 1.2\nset sv_wwwDownload 1");
+        QVERIFY(plainOf(toolTipAt(1, "sv_wwwDownload")).startsWith("sv_wwwDownload (game 1.2)"));
+    }
+
+    // Names that match no card in any case show none, and break nothing.
+    void badNamesGiveNoCard_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1,000 characters") << "set " + QString(1000, u'a') + " 1"
+                                          << "aaaa";
+        QTest::newRow("1,000 starting with a real name")
+            << "set sv_maxRate" + QString(986, u'x') + " 1"
+            << "sv_maxRate";
+        QTest::newRow("a letter beyond ASCII")
+            << QString::fromUtf8("set sv_maxRat\u00e9 1") << "sv_maxRat";
+        QTest::newRow("a byte 0xFF") << QString::fromLatin1("set sv_fps\xff 1") << "sv_fps";
+        QTest::newRow("beyond Latin-1") << QString::fromUtf8("set sv_fps\u4e2d 1") << "sv_fps";
+        QTest::newRow("set alone") << "set "
+                                   << "set";
+    }
+    void badNamesGiveNoCard() {
+        QFETCH(QString, line);
+        QFETCH(QString, name);
+        setText(line);
+        QVERIFY(!plainOf(toolTipAt(0, name)).contains("(game "));
+    }
+
+private:
+    void setText(const QString& text) {
+        m_ui.editor()->setPlainText(text);
+        m_ui.editor()->document()->clearUndoRedoStacks();
+    }
+
+    QString sentencesOf(int line) const {
+        return app::LineMarks::sentencesOf(m_ui.editor()->document()->findBlockByNumber(line))
+            .join(u'\n');
+    }
+
+    // The tooltip with the pointer on the middle of the first `word` of a line.
+    QString toolTipAt(int line, const QString& word) {
+        const QTextBlock block = m_ui.editor()->document()->findBlockByNumber(line);
+        const qsizetype column = block.text().indexOf(word);
+        if (column < 0)
+            qFatal("no such word on the line");
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + int(column + word.size() / 2));
+        const QRect rect = m_ui.editor()->cursorRect(cursor);
+        const QPoint point(rect.left() + 2, rect.center().y());
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, point, m_ui.editor()->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(m_ui.editor()->viewport(), &help);
+        return QToolTip::text();
+    }
+
+    WindowFixture m_ui;
+};
+
+QTEST_MAIN(TestEditorCards)
+#include "tst_editor_cards.moc"
