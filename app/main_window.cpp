@@ -123,6 +123,7 @@ void MainWindow::buildMenu() {
             [] { WebLinks::open(WebLinks::Page::SupportForum); });
     addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
             [] { WebLinks::open(WebLinks::Page::OnlineManual); });
+    addCardItems(help);
 
     QMenu* about = addMenu("About1", "&About");
     addItem(about, "Halvery1", "&Halvery", MenuIcons::home(),
@@ -133,6 +134,17 @@ void MainWindow::buildMenu() {
     // F10 opens the first menu, as on other desktop programs.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this, file] { menuBar()->setActiveAction(file->menuAction()); });
+}
+
+// What a cvar does, for the line of the Editor's text cursor.
+void MainWindow::addCardItems(QMenu* help) {
+    help->addSeparator()->setObjectName("N2");
+    m_menuReference = addItem(help, "menuCvarReference", "Cvar &Reference", QIcon(),
+                              [this] { m_editorPage->toggleReference(); });
+    m_menuReference->setShortcut(QKeySequence(Qt::Key_F1));
+    // Ticked while the panel is open, however it was opened or closed.
+    m_menuReference->setCheckable(true);
+    connect(m_editorPage, &EditorPage::referenceOpenChanged, m_menuReference, &QAction::setChecked);
 }
 
 QMenu* MainWindow::addMenu(const QString& name, const QString& title) {
@@ -230,6 +242,7 @@ void MainWindow::setState(State state) {
     m_tabs->setCurrentIndex(generated ? editorTab : 0);
     setShownAndEnabled(m_btnSave, generated);
     m_menuSave->setEnabled(generated);
+    m_menuReference->setEnabled(generated);
     m_editMenu->setEditorOpen(generated);
     setShownAndEnabled(m_btnFinish, !generated);
     setShownAndEnabled(m_btnRec, generated);

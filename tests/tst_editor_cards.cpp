@@ -1,10 +1,14 @@
 #include <app/editor/cvar_names.h>
+#include <app/editor/editor_page.h>
 #include <app/editor/line_marks.h>
+#include <app/editor/reference_panel.h>
 #include <app/startup.h>
 #include <QHelpEvent>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolTip>
+#include <tests/spoken_words.h>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -17,7 +21,8 @@ QString plainOf(const QString& rich) {
 
 } // namespace
 
-// The cards in the Editor: the tooltip on a cvar's name, in the window as the program builds it.
+// The cards in the Editor: the tooltip on a cvar's name and the reference panel that F1 opens, in
+// the window as the program builds it.
 class TestEditorCards : public QObject {
     Q_OBJECT
 
@@ -122,17 +127,152 @@ private Q_SLOTS:
         QFETCH(QString, name);
         setText(line);
         QVERIFY(!plainOf(toolTipAt(0, name)).contains("(game "));
+        page()->toggleReference();
+        app::ReferencePanel* panel = page()->referencePanel();
+        QVERIFY(panel->isVisible());
+        QVERIFY2(!panel->text().contains("(game "), qPrintable(panel->text()));
+        QVERIFY(panel->text().startsWith("Tolvane has no card for ") ||
+                panel->text().startsWith("No cvar on this line."));
+        // Far fewer than the 1,000 characters are shown.
+        QVERIFY(panel->text().size() < 200);
+    }
+
+    // Made when first asked for; F1 opens it beside the Editor on the card of the cursor's line,
+    // which it follows; F1 closes it again.
+    void referencePanelFollowsTheCursor() {
+        QVERIFY(!page()->referencePanel());
+        QVERIFY(!m_ui.window()->findChild<app::ReferencePanel*>());
+        setText("set sv_hostname \"Sarge's\"\n// rates\nset sv_maxRate 25000\nset mymod_x 1\n"
+                "set rconpassword x");
+        m_ui.editor()->setFocus();
+        QTest::keyClick(m_ui.editor(), Qt::Key_F1);
+        app::ReferencePanel* panel = page()->referencePanel();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(m_ui.editor()->hasFocus());
+        QCOMPARE(panel->shownName(), "sv_hostname");
+        QVERIFY(panel->text().startsWith("sv_hostname (game 1.3)\n"));
+        QCOMPARE(bodyOf(panel), panel->text());
+        // Beside the Editor.
+        QVERIFY(panel->geometry().left() > m_ui.editor()->geometry().right());
+
+        putCursorOn(2);
+        QCOMPARE(panel->shownName(), "sv_maxRate");
+        putCursorOn(1);
+        QCOMPARE(panel->shownName(), QString());
+        QVERIFY(panel->text().startsWith("No cvar on this line."));
+        putCursorOn(3);
+        QCOMPARE(panel->text(), "Tolvane has no card for mymod_x.");
+        putCursorOn(4);
+        QVERIFY(panel->text().startsWith("rconpassword (game 1.3)\n"));
+        QVERIFY(panel->text().contains("rcon_password"));
+        // The text's version, as the menu changes it.
+        putCursorOn(2);
+        m_ui.action("menuGame12")->trigger();
+        QVERIFY(panel->text().startsWith("sv_maxRate (game 1.2)\n"));
+        // Typing the name changes the card.
+        QTextCursor cursor = m_ui.editor()->textCursor();
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(" ; set sv_fps 20");
+        m_ui.editor()->setTextCursor(cursor);
+        QCOMPARE(panel->shownName(), "sv_fps");
+
+        QVERIFY(m_ui.action("menuCvarReference")->isChecked());
+        QTest::keyClick(m_ui.editor(), Qt::Key_F1);
+        QVERIFY(panel->isHidden());
+        QVERIFY(!m_ui.action("menuCvarReference")->isChecked());
+        m_ui.action("menuCvarReference")->trigger();
+        QVERIFY(panel->isVisible());
+        QVERIFY(m_ui.action("menuCvarReference")->isChecked());
+        QCOMPARE(page()->referencePanel(), panel);
+        // Its close button closes it too.
+        m_ui.find<QAbstractButton>("btnCloseReference")->click();
+        QVERIFY(panel->isHidden());
+        QVERIFY(!m_ui.action("menuCvarReference")->isChecked());
+    }
+
+    // F1 is for the Editor: it acts only while the Editor's page is open.
+    void f1ActsOnlyWithTheEditorOpen() {
+        QVERIFY(m_ui.action("menuCvarReference")->isEnabled());
+        m_ui.window()->recreateQuestion().setNextAnswer(app::RecreateQuestion::Answer::Recreate);
+        m_ui.click("btnRec");
+        QVERIFY(!m_ui.action("menuCvarReference")->isEnabled());
+        QTest::keyClick(m_ui.reach<QLineEdit>("edCodhost"), Qt::Key_F1);
+        QVERIFY(!page()->referencePanel());
+    }
+
+    // The card is spoken when F1 asks for it, and not again as it follows the cursor.
+    void panelIsSpokenOnlyWhenAskedFor() {
+        setText("set sv_maxRate 25000\nset sv_fps 20");
+        m_ui.editor()->setFocus();
+        QTest::keyClick(m_ui.editor(), Qt::Key_F1);
+        app::ReferencePanel* panel = page()->referencePanel();
+        QTRY_COMPARE(spokenWords(m_ui.window()), panel->text());
+        const QString asked = panel->text();
+        putCursorOn(1);
+        QCOMPARE(panel->shownName(), "sv_fps");
+        QTest::qWait(app::SpokenNotice::kSettleMilliseconds + 200);
+        QCOMPARE(spokenWords(m_ui.window()), asked);
+    }
+
+    // The card is read by keyboard: Ctrl+Tab reaches it from the Editor, its words are selected
+    // with the keys, and Escape there closes the panel and gives the keyboard back to the Editor.
+    void panelIsReadByKeyboard() {
+        setText("set sv_maxRate 25000");
+        m_ui.editor()->setFocus();
+        QTest::keyClick(m_ui.editor(), Qt::Key_F1);
+        auto* body = m_ui.find<QTextEdit>("ReferenceText");
+        QTest::keyClick(m_ui.editor(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(body->hasFocus());
+        QVERIFY(body->isReadOnly());
+        QTest::keyClick(body, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(body->textCursor().selectedText().startsWith("sv_maxRate (game 1.3)"));
+        QCOMPARE(m_ui.editor()->toPlainText(), "set sv_maxRate 25000");
+        QTest::keyClick(body, Qt::Key_Escape);
+        QVERIFY(page()->referencePanel()->isHidden());
+        QVERIFY(m_ui.editor()->hasFocus());
+    }
+
+    // Escape closes the nearest first: the find bar while it has the keyboard, then the panel,
+    // then the notice over the Editor.
+    void escapeClosesThePanelInItsTurn() {
+        setText("set sv_maxRate 25000");
+        page()->showMessage("A notice.");
+        m_ui.editor()->setFocus();
+        QTest::keyClick(m_ui.editor(), Qt::Key_F1);
+        m_ui.action("menuFind")->trigger();
+        QTRY_VERIFY(m_ui.find<QWidget>("FindBar")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!m_ui.find<QWidget>("FindBar")->isVisible());
+        QVERIFY(page()->referencePanel()->isVisible());
+        QCOMPARE(page()->message(), "A notice.");
+        QTest::keyClick(m_ui.editor(), Qt::Key_Escape);
+        QVERIFY(page()->referencePanel()->isHidden());
+        QCOMPARE(page()->message(), "A notice.");
+        QVERIFY(m_ui.editor()->hasFocus());
+        QTest::keyClick(m_ui.editor(), Qt::Key_Escape);
+        QCOMPARE(page()->message(), QString());
     }
 
 private:
+    app::EditorPage* page() const { return m_ui.find<app::EditorPage>("TabSheet8"); }
+
     void setText(const QString& text) {
         m_ui.editor()->setPlainText(text);
         m_ui.editor()->document()->clearUndoRedoStacks();
     }
 
+    void putCursorOn(int line) {
+        m_ui.editor()->setTextCursor(
+            QTextCursor(m_ui.editor()->document()->findBlockByNumber(line)));
+    }
+
     QString sentencesOf(int line) const {
         return app::LineMarks::sentencesOf(m_ui.editor()->document()->findBlockByNumber(line))
             .join(u'\n');
+    }
+
+    static QString bodyOf(const app::ReferencePanel* panel) {
+        return panel->findChild<QTextEdit*>("ReferenceText")->toPlainText();
     }
 
     // The tooltip with the pointer on the middle of the first `word` of a line.

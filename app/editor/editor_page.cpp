@@ -1,3 +1,4 @@
+#include <app/accessibility/announcer.h>
 #include <app/editor/cursor_line_shade.h>
 #include <app/editor/editor_check.h>
 #include <app/editor/editor_page.h>
@@ -5,8 +6,10 @@
 #include <app/editor/finding_navigation.h>
 #include <app/editor/ignore_comments.h>
 #include <app/editor/line_marks.h>
+#include <app/editor/mark_highlighter.h>
 #include <app/editor/message_bar.h>
 #include <app/editor/paste_guarded_editor.h>
+#include <app/editor/reference_panel.h>
 #include <app/looks/app_looks.h>
 #include <cfg/cfg_text.h>
 #include <cfg/reading/text/tolvane_comments.h>
@@ -14,6 +17,7 @@
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/widget_look.h>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
@@ -63,7 +67,11 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
         if (hadFocus)
             m_editor->setFocus(Qt::OtherFocusReason);
     });
-    layout->addWidget(m_editor, 1);
+    // The reference panel, when asked for, stands beside the Editor.
+    m_editorRow = new QHBoxLayout;
+    m_editorRow->setSpacing(stripPlace.left());
+    m_editorRow->addWidget(m_editor, 1);
+    layout->addLayout(m_editorRow, 1);
     m_editor->setFrameShape(QFrame::NoFrame);
     // Its scroll bar's lines are shaded from the white it stands on.
     pages::setPaletteColour(m_editor, QPalette::Window, Qt::white);
@@ -208,8 +216,34 @@ bool EditorPage::findBarHasFocus() const {
     return m_findBar && m_findBar->isVisible() && m_findBar->hasFocusWithin();
 }
 
+// The panel's words are spoken only when F1 asks for them, never as they follow the cursor.
+void EditorPage::toggleReference() {
+    if (closeReference())
+        return;
+    ReferencePanel* panel = madeReferencePanel();
+    panel->open();
+    announce(m_editor, panel->text());
+}
+
+bool EditorPage::closeReference() {
+    return m_reference && m_reference->dismiss();
+}
+
+ReferencePanel* EditorPage::madeReferencePanel() {
+    if (!m_reference) {
+        m_reference = new ReferencePanel(
+            m_editor, [marks = m_marks] { return marks->gameRead(); }, this);
+        m_editorRow->addWidget(m_reference, 1);
+        m_editorRow->setStretch(0, 2);
+        connect(m_marks, &MarkHighlighter::gameReadAs, m_reference, &ReferencePanel::refresh);
+        connect(m_reference, &ReferencePanel::openChanged, this, &EditorPage::referenceOpenChanged);
+    }
+    return m_reference;
+}
+
 void EditorPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && closeMessage()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        (closeReference() || closeMessage())) {
         m_editor->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -4,6 +4,7 @@
 #include <pages/common/page_info.h>
 #include <QWidget>
 
+class QHBoxLayout;
 class QPlainTextEdit;
 class QStatusBar;
 
@@ -18,6 +19,7 @@ class FindBar;
 class MessageBar;
 class MarkHighlighter;
 class PasteGuardedEditor;
+class ReferencePanel;
 class StatusBarArbiter;
 
 // The "Editor" page: its header strip and, filling the page under it, the Editor, whose text is
@@ -75,21 +77,36 @@ public:
     // None until first asked for.
     FindBar* findBar() const { return m_findBar; }
 
+    // The card of the cvar on the text cursor's line, in a panel beside the Editor made when
+    // first asked for: opened, and its card spoken, or closed again.
+    void toggleReference();
+    // True when the panel was open and is now closed.
+    bool closeReference();
+    // None until first asked for.
+    ReferencePanel* referencePanel() const { return m_reference; }
+
+Q_SIGNALS:
+    void referenceOpenChanged(bool open);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape that nothing nearer took closes the notice over the Editor.
+    // Escape that nothing nearer took closes the reference panel, then the notice over the
+    // Editor.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showContextMenu(QPoint at);
     FindBar* madeFindBar();
     void findBy(void (FindBar::*step)());
+    ReferencePanel* madeReferencePanel();
 
     PasteGuardedEditor* m_editor = nullptr;
     MarkHighlighter* m_marks = nullptr;
     FindingNavigation* m_navigation = nullptr;
     FindBar* m_findBar = nullptr;
     MessageBar* m_messageBar = nullptr;
+    QHBoxLayout* m_editorRow = nullptr;
+    ReferencePanel* m_reference = nullptr;
 };
 
 } // namespace app
