@@ -1,3 +1,4 @@
+#include <app/editor/cvar_completer.h>
 #include <app/editor/cvar_names.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/line_marks.h>
@@ -22,7 +23,7 @@ QString plainOf(const QString& rich) {
 } // namespace
 
 // The cards in the Editor: the tooltip on a cvar's name and the reference panel that F1 opens, in
-// the window as the program builds it.
+// the window as the program builds it; and completion of bad names.
 class TestEditorCards : public QObject {
     Q_OBJECT
 
@@ -110,21 +111,26 @@ private Q_SLOTS:
     void badNamesGiveNoCard_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("completes");
         QTest::newRow("1,000 characters") << "set " + QString(1000, u'a') + " 1"
-                                          << "aaaa";
+                                          << "aaaa" << false;
         QTest::newRow("1,000 starting with a real name")
             << "set sv_maxRate" + QString(986, u'x') + " 1"
-            << "sv_maxRate";
+            << "sv_maxRate" << false;
         QTest::newRow("a letter beyond ASCII")
-            << QString::fromUtf8("set sv_maxRat\u00e9 1") << "sv_maxRat";
-        QTest::newRow("a byte 0xFF") << QString::fromLatin1("set sv_fps\xff 1") << "sv_fps";
-        QTest::newRow("beyond Latin-1") << QString::fromUtf8("set sv_fps\u4e2d 1") << "sv_fps";
+            << QString::fromUtf8("set sv_maxRat\u00e9 1") << "sv_maxRat" << false;
+        QTest::newRow("a byte 0xFF")
+            << QString::fromLatin1("set sv_fps\xff 1") << "sv_fps" << false;
+        QTest::newRow("beyond Latin-1")
+            << QString::fromUtf8("set sv_fps\u4e2d 1") << "sv_fps" << false;
+        // Ctrl+Space after "set " offers every name.
         QTest::newRow("set alone") << "set "
-                                   << "set";
+                                   << "set" << true;
     }
     void badNamesGiveNoCard() {
         QFETCH(QString, line);
         QFETCH(QString, name);
+        QFETCH(bool, completes);
         setText(line);
         QVERIFY(!plainOf(toolTipAt(0, name)).contains("(game "));
         page()->toggleReference();
@@ -135,6 +141,14 @@ private Q_SLOTS:
                 panel->text().startsWith("No cvar on this line."));
         // Far fewer than the 1,000 characters are shown.
         QVERIFY(panel->text().size() < 200);
+        // Completion, with the cursor at the name's end.
+        QTextCursor end(m_ui.editor()->document());
+        end.setPosition(line.endsWith(" 1") ? int(line.size()) - 2 : int(line.size()));
+        m_ui.editor()->setTextCursor(end);
+        m_ui.editor()->setFocus();
+        QTest::keyClick(m_ui.editor(), Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(page()->completer()->isOpen(), completes);
+        QCOMPARE(m_ui.editor()->toPlainText(), line);
     }
 
     // Made when first asked for; F1 opens it beside the Editor on the card of the cursor's line,

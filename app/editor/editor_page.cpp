@@ -1,5 +1,6 @@
 #include <app/accessibility/announcer.h>
 #include <app/editor/cursor_line_shade.h>
+#include <app/editor/cvar_completer.h>
 #include <app/editor/editor_check.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/find_bar.h>
@@ -89,6 +90,7 @@ EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget
     m_marks = check.marks;
     m_navigation = check.navigation;
     new CursorLineShade(m_editor);
+    m_completer = new CvarCompleter(m_editor, [marks = m_marks] { return marks->gameRead(); });
 }
 
 QString EditorPage::text() const {

@@ -14,6 +14,7 @@ class CfgText;
 
 namespace app {
 
+class CvarCompleter;
 class FindingNavigation;
 class FindBar;
 class MessageBar;
@@ -84,6 +85,7 @@ public:
     bool closeReference();
     // None until first asked for.
     ReferencePanel* referencePanel() const { return m_reference; }
+    CvarCompleter* completer() const { return m_completer; }
 
 Q_SIGNALS:
     void referenceOpenChanged(bool open);
@@ -107,6 +109,7 @@ private:
     MessageBar* m_messageBar = nullptr;
     QHBoxLayout* m_editorRow = nullptr;
     ReferencePanel* m_reference = nullptr;
+    CvarCompleter* m_completer = nullptr;
 };
 
 } // namespace app
