@@ -4,10 +4,13 @@
 #include <app/editor/line_marks.h>
 #include <app/editor/reference_panel.h>
 #include <app/startup.h>
+#include <app/status_bar_arbiter.h>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <tests/spoken_words.h>
 #include <tests/window_fixture.h>
@@ -22,8 +25,8 @@ QString plainOf(const QString& rich) {
 
 } // namespace
 
-// The cards in the Editor: the tooltip on a cvar's name and the reference panel that F1 opens, in
-// the window as the program builds it; and completion of bad names.
+// The cards in the Editor: the tooltip on a cvar's name, the reference panel that F1 opens, and
+// the correction of a misspelt name, in the window as the program builds it.
 class TestEditorCards : public QObject {
     Q_OBJECT
 
@@ -267,6 +270,66 @@ private Q_SLOTS:
         QCOMPARE(page()->message(), QString());
     }
 
+    // Ctrl+. on a line with a misspelt name gives the name the game reads, at every place of the
+    // line, as one step of undo.
+    void ctrlPeriodCorrectsTheName_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("a listed misspelling") << "set rconpassword \"secret\""
+                                              << "set rcon_password \"secret\"";
+        QTest::newRow("quoted") << "set \"rconpassword\" secret"
+                                << "set \"rcon_password\" secret";
+        QTest::newRow("in capitals") << "SETA RconPassword secret"
+                                     << "SETA rcon_password secret";
+        QTest::newRow("one letter out") << "set sv_maxclents 20"
+                                        << "set sv_maxclients 20";
+        QTest::newRow("twice on the line") << "set scr_sd_roundlenght 3; set scr_sd_roundlenght 4"
+                                           << "set scr_sd_roundlength 3; set scr_sd_roundlength 4";
+    }
+    void ctrlPeriodCorrectsTheName() {
+        QFETCH(QString, line);
+        QFETCH(QString, corrected);
+        const QString text = "set sv_maxRate 25000\n" + line;
+        setText(text);
+        QVERIFY(codesOn(1).contains("cvar-typo"));
+        putCursorOn(1);
+        QTest::keyClick(m_ui.editor(), Qt::Key_Period, Qt::ControlModifier);
+        QCOMPARE(m_ui.editor()->toPlainText(), "set sv_maxRate 25000\n" + corrected);
+        QVERIFY(!codesOn(1).contains("cvar-typo"));
+        m_ui.editor()->undo();
+        QCOMPARE(m_ui.editor()->toPlainText(), text);
+    }
+
+    // Where the line has nothing to correct, Ctrl+. changes nothing and says so.
+    void ctrlPeriodWithoutATypoSaysSo() {
+        setText("set sv_maxRate 25000");
+        QTest::keyClick(m_ui.editor(), Qt::Key_Period, Qt::ControlModifier);
+        QCOMPARE(m_ui.editor()->toPlainText(), "set sv_maxRate 25000");
+        QVERIFY(!m_ui.editor()->document()->isUndoAvailable());
+        QCOMPARE(m_ui.window()->statusBarArbiter()->shownText(),
+                 "No misspelt cvar name on this line to change.");
+    }
+
+    // The line's context menu offers each correction of the line, each one step of undo.
+    void contextMenuOffersTheCorrection() {
+        const QString text = "set sv_maxRate 25000\nset rconpassword x; set scr_sd_roundlenght 3";
+        setText(text);
+        QString caption;
+        chooseFromContextMenu(1, "correctTypo:scr_sd_roundlength", &caption);
+        QCOMPARE(caption, "Change scr_sd_roundlenght to scr_sd_roundlength");
+        QCOMPARE(m_ui.editor()->toPlainText(),
+                 "set sv_maxRate 25000\nset rconpassword x; set scr_sd_roundlength 3");
+        chooseFromContextMenu(1, "correctTypo:rcon_password", &caption);
+        QCOMPARE(caption, "Change rconpassword to rcon_password");
+        QCOMPARE(m_ui.editor()->toPlainText(),
+                 "set sv_maxRate 25000\nset rcon_password x; set scr_sd_roundlength 3");
+        m_ui.editor()->undo();
+        QCOMPARE(m_ui.editor()->toPlainText(),
+                 "set sv_maxRate 25000\nset rconpassword x; set scr_sd_roundlength 3");
+        m_ui.editor()->undo();
+        QCOMPARE(m_ui.editor()->toPlainText(), text);
+    }
+
 private:
     app::EditorPage* page() const { return m_ui.find<app::EditorPage>("TabSheet8"); }
 
@@ -283,6 +346,16 @@ private:
     QString sentencesOf(int line) const {
         return app::LineMarks::sentencesOf(m_ui.editor()->document()->findBlockByNumber(line))
             .join(u'\n');
+    }
+
+    QStringList codesOn(int line) const {
+        QStringList codes;
+        for (const app::LineMark& mark :
+             app::LineMarks::marksOf(m_ui.editor()->document()->findBlockByNumber(line))) {
+            if (mark.finding)
+                codes << mark.finding->code();
+        }
+        return codes;
     }
 
     static QString bodyOf(const app::ReferencePanel* panel) {
@@ -303,6 +376,25 @@ private:
         QHelpEvent help(QEvent::ToolTip, point, m_ui.editor()->viewport()->mapToGlobal(point));
         QApplication::sendEvent(m_ui.editor()->viewport(), &help);
         return QToolTip::text();
+    }
+
+    void chooseFromContextMenu(int line, const QString& item, QString* caption) {
+        const QTextBlock block = m_ui.editor()->document()->findBlockByNumber(line);
+        const QPoint at = m_ui.editor()->cursorRect(QTextCursor(block)).center();
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (QAction* action = menu->findChild<QAction*>(item)) {
+                chosen = true;
+                *caption = action->text();
+                action->trigger();
+            }
+            menu->close();
+        });
+        Q_EMIT m_ui.editor()->customContextMenuRequested(at);
+        QVERIFY(chosen);
     }
 
     WindowFixture m_ui;

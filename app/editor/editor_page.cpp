@@ -11,7 +11,9 @@
 #include <app/editor/message_bar.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/editor/reference_panel.h>
+#include <app/editor/typo_corrections.h>
 #include <app/looks/app_looks.h>
+#include <app/status_bar_arbiter.h>
 #include <cfg/cfg_text.h>
 #include <cfg/reading/text/tolvane_comments.h>
 #include <memory>
@@ -47,7 +49,8 @@ const pages::PageInfo& EditorPage::info() {
 }
 
 EditorPage::EditorPage(StatusBarArbiter* arbiter, QStatusBar* statusBar, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_arbiter(arbiter) {
     setObjectName(info().sheetName);
     setLook(this, AppLook::EditorPage);
     auto* strip = new pages::HeaderStrip(info(), pages::HeaderStrip::Tone::White, this);
@@ -243,6 +246,18 @@ ReferencePanel* EditorPage::madeReferencePanel() {
     return m_reference;
 }
 
+bool EditorPage::correctTypo() {
+    const QTextCursor cursor = m_editor->textCursor();
+    const std::optional<TypoCorrection> correction =
+        TypoCorrections::at(cursor.block(), cursor.positionInBlock());
+    if (correction && TypoCorrections::apply(m_editor, cursor.block(), *correction))
+        return true;
+    const QString none = QStringLiteral("No misspelt cvar name on this line to change.");
+    m_arbiter->showCommandMessage(none);
+    announce(m_editor, none);
+    return false;
+}
+
 void EditorPage::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
         (closeReference() || closeMessage())) {
@@ -252,11 +267,33 @@ void EditorPage::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// The Editor's own menu, and for each code of the check's marks on the line, the comments that
-// silence it.
+// The Editor's own menu; the corrections of misspelt cvar names on the line; and for each code
+// of the check's marks on the line, the comments that silence it.
 void EditorPage::showContextMenu(QPoint at) {
     const std::unique_ptr<QMenu> menu(m_editor->createStandardContextMenu(at));
     const QTextBlock line = m_editor->cursorForPosition(at).block();
+    addTypoCorrections(menu.get(), line);
+    addIgnoreComments(menu.get(), line);
+    menu->exec(m_editor->viewport()->mapToGlobal(at));
+}
+
+// Ctrl+. does the same for the line of the text cursor.
+void EditorPage::addTypoCorrections(QMenu* menu, const QTextBlock& line) {
+    const QList<TypoCorrection> corrections = TypoCorrections::of(line);
+    if (!corrections.isEmpty())
+        menu->addSeparator();
+    for (qsizetype i = 0; i < corrections.size(); ++i) {
+        const TypoCorrection& correction = corrections[i];
+        QAction* item = menu->addAction(correction.caption(), this, [this, line, correction] {
+            TypoCorrections::apply(m_editor, line, correction);
+        });
+        item->setObjectName(QStringLiteral("correctTypo:%1").arg(correction.meant));
+        if (i == 0)
+            item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
+    }
+}
+
+void EditorPage::addIgnoreComments(QMenu* menu, const QTextBlock& line) {
     QStringList codes;
     for (const LineMark& mark : LineMarks::marksOf(line)) {
         if (mark.finding && !codes.contains(mark.finding->code()))
@@ -272,7 +309,6 @@ void EditorPage::showContextMenu(QPoint at) {
                         [this, code] { IgnoreComments::ignoreInFile(m_editor, code); })
             ->setObjectName(QStringLiteral("ignoreInFile:%1").arg(code));
     }
-    menu->exec(m_editor->viewport()->mapToGlobal(at));
 }
 
 bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
@@ -283,6 +319,10 @@ bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
             const bool backwards =
                 key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
             focusNextPrevChild(!backwards);
+            return true;
+        }
+        if (key->key() == Qt::Key_Period && key->modifiers() == Qt::ControlModifier) {
+            correctTypo();
             return true;
         }
     }

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QMenu;
+class QTextBlock;
 class QPlainTextEdit;
 class QStatusBar;
 
@@ -87,6 +89,10 @@ public:
     ReferencePanel* referencePanel() const { return m_reference; }
     CvarCompleter* completer() const { return m_completer; }
 
+    // The misspelt cvar name on the text cursor's line changed to the name the game reads, as
+    // one step of undo; false, with a word in the status bar, when the line has none.
+    bool correctTypo();
+
 Q_SIGNALS:
     void referenceOpenChanged(bool open);
 
@@ -101,6 +107,8 @@ private:
     FindBar* madeFindBar();
     void findBy(void (FindBar::*step)());
     ReferencePanel* madeReferencePanel();
+    void addTypoCorrections(QMenu* menu, const QTextBlock& line);
+    void addIgnoreComments(QMenu* menu, const QTextBlock& line);
 
     PasteGuardedEditor* m_editor = nullptr;
     MarkHighlighter* m_marks = nullptr;
@@ -110,6 +118,7 @@ private:
     QHBoxLayout* m_editorRow = nullptr;
     ReferencePanel* m_reference = nullptr;
     CvarCompleter* m_completer = nullptr;
+    StatusBarArbiter* m_arbiter;
 };
 
 } // namespace app
