@@ -1,4 +1,5 @@
 #include <app/about_window.h>
+#include <app/cards/page_whats_this.h>
 #include <app/edge_anchors.h>
 #include <app/edit_menu.h>
 #include <app/editor/editor_page.h>
@@ -136,7 +137,7 @@ void MainWindow::buildMenu() {
             [this, file] { menuBar()->setActiveAction(file->menuAction()); });
 }
 
-// What a cvar does, for the line of the Editor's text cursor.
+// What a cvar does: in the Editor, for the line of the text cursor; on the pages, for a field.
 void MainWindow::addCardItems(QMenu* help) {
     help->addSeparator()->setObjectName("N2");
     m_menuReference = addItem(help, "menuCvarReference", "Cvar &Reference", QIcon(),
@@ -145,6 +146,10 @@ void MainWindow::addCardItems(QMenu* help) {
     // Ticked while the panel is open, however it was opened or closed.
     m_menuReference->setCheckable(true);
     connect(m_editorPage, &EditorPage::referenceOpenChanged, m_menuReference, &QAction::setChecked);
+    auto* whatsThis = new PageWhatsThis(this, [this] { return m_editMenu->game(); });
+    addItem(help, "menuWhatsThis", "What's &This?", QIcon(), [whatsThis] {
+        whatsThis->ask();
+    })->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
 }
 
 QMenu* MainWindow::addMenu(const QString& name, const QString& title) {
