@@ -1,4 +1,5 @@
 #include <app/about_window.h>
+#include <app/cards/page_whats_this.h>
 #include <app/edge_anchors.h>
 #include <app/edit_menu.h>
 #include <app/editor/editor_page.h>
@@ -130,6 +131,7 @@ void MainWindow::buildMenu() {
             [] { WebLinks::open(WebLinks::Page::SupportForum); });
     addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
             [] { WebLinks::open(WebLinks::Page::OnlineManual); });
+    addCardItems(help);
 
     QMenu* about = addMenu("About1", "&About");
     addItem(about, "Halvery1", "&Halvery", MenuIcons::home(),
@@ -140,6 +142,21 @@ void MainWindow::buildMenu() {
     // F10 opens the first menu, as on other desktop programs.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this, file] { menuBar()->setActiveAction(file->menuAction()); });
+}
+
+// What a cvar does: in the Editor, for the line of the text cursor; on the pages, for a field.
+void MainWindow::addCardItems(QMenu* help) {
+    help->addSeparator()->setObjectName("N2");
+    m_menuReference = addItem(help, "menuCvarReference", "Cvar &Reference", QIcon(),
+                              [this] { m_editorPage->toggleReference(); });
+    m_menuReference->setShortcut(QKeySequence(Qt::Key_F1));
+    // Ticked while the panel is open, however it was opened or closed.
+    m_menuReference->setCheckable(true);
+    connect(m_editorPage, &EditorPage::referenceOpenChanged, m_menuReference, &QAction::setChecked);
+    auto* whatsThis = new PageWhatsThis(this, [this] { return m_editMenu->game(); });
+    addItem(help, "menuWhatsThis", "What's &This?", QIcon(), [whatsThis] {
+        whatsThis->ask();
+    })->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
 }
 
 QMenu* MainWindow::addMenu(const QString& name, const QString& title) {
@@ -240,6 +257,7 @@ void MainWindow::setState(State state) {
     m_tabs->setCurrentIndex(generated ? editorTab : 0);
     setShownAndEnabled(m_btnSave, generated);
     m_menuSave->setEnabled(generated);
+    m_menuReference->setEnabled(generated);
     m_editMenu->setEditorOpen(generated);
     setShownAndEnabled(m_btnFinish, !generated);
     setShownAndEnabled(m_btnRec, generated);

@@ -74,6 +74,7 @@ protected:
 
 private:
     void buildMenu();
+    void addCardItems(QMenu* help);
     QMenu* addMenu(const QString& name, const QString& title);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QIcon& icon,
                      const std::function<void()>& command);
@@ -122,6 +123,7 @@ private:
     QPushButton* m_btnFinish = nullptr;
     QPushButton* m_btnRec = nullptr;
     QAction* m_menuSave = nullptr;
+    QAction* m_menuReference = nullptr;
     SaveDialog m_saveDialog{this};
     OpenDialog m_openDialog{this};
     SaveQuestion m_saveQuestion{this};

@@ -247,8 +247,8 @@ private Q_SLOTS:
 
     void toolTipTellsTheFindings() {
         openConfig();
-        QCOMPARE(toolTipAt(pointOn(0)), kQuoteSentence);
-        QCOMPARE(toolTipAt(pointOn(1)), kEditorHint);
+        QCOMPARE(toolTipAt(pointOnCommand(0)), kQuoteSentence);
+        QCOMPARE(toolTipAt(pointOnCommand(1)), kEditorHint);
         // Below the last line nothing is marked, though the last line is the nearest.
         const QPoint below(pointOn(1).x(), m_ui.editor()->viewport()->height() - 2);
         QCOMPARE(toolTipAt(below), kEditorHint);
@@ -262,7 +262,7 @@ private Q_SLOTS:
                 .arg(QStringLiteral("gametype bot map mp_toujane ").repeated(17));
         openConfig(QStringLiteral("set sv_pure \"1\"\n") + rotation);
         QCOMPARE(marks(lineAt(1)).size(), 17);
-        const QString said = toolTipAt(pointOn(1));
+        const QString said = toolTipAt(pointOnCommand(1));
         QVERIFY(said.endsWith(QStringLiteral(" (17 times on this line). [unknown-gametype]")));
         QVERIFY(!said.contains(u'\n'));
         QCOMPARE(count()->text(), "The game will read 1 line differently.");
@@ -390,6 +390,14 @@ private:
     QPoint pointOn(int line) const {
         const QRect rect = m_ui.editor()->cursorRect(QTextCursor(lineAt(line)));
         return rect.center() + QPoint(20, 0);
+    }
+
+    // On the line's first word, "set": off the cvar's name, whose card the tooltip would add.
+    QPoint pointOnCommand(int line) const {
+        QTextCursor second(lineAt(line));
+        second.movePosition(QTextCursor::NextCharacter);
+        const QRect rect = m_ui.editor()->cursorRect(second);
+        return QPoint(rect.left() + 1, rect.center().y());
     }
 
     void moveMouseTo(QPoint point) {

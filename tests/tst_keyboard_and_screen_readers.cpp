@@ -290,7 +290,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("File") << "File1" << QStringList{"Alt+O", "Alt+S", "Alt+X"};
-        QTest::newRow("Help") << "Help1" << QStringList{"Alt+F", "Alt+M"};
+        QTest::newRow("Help") << "Help1" << QStringList{"Alt+F", "Alt+M", "Alt+R", "Alt+T"};
         QTest::newRow("About") << "About1" << QStringList{"Alt+H", "Alt+A"};
     }
     void menuItemsHaveAccessKeys() {

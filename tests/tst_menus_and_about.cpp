@@ -56,7 +56,10 @@ private Q_SLOTS:
             return names;
         };
         QCOMPARE(items("File1"), (QStringList{"menuOpen*", "menuSave*", "N1", "Exit1*"}));
-        QCOMPARE(items("Help1"), (QStringList{"SupportForum1*", "OnlineManual1"}));
+        QCOMPARE(items("Help1"), (QStringList{"SupportForum1*", "OnlineManual1", "N2",
+                                              "menuCvarReference", "menuWhatsThis"}));
+        QCOMPARE(m_ui.action("menuCvarReference")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(m_ui.action("menuWhatsThis")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
         QCOMPARE(items("About1"), (QStringList{"Halvery1*", "AboutCoD2Tolvane1*"}));
         QCOMPARE(m_ui.action("menuSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }

@@ -15,7 +15,7 @@ FindingNavigation* attachEditorCheck(PasteGuardedEditor* editor, MarkHighlighter
     auto* count = new FindingCount(statusBar);
     statusBar->addPermanentWidget(count);
     auto* margin = new MarkMargin(editor);
-    auto* hints = new FindingHints(editor, margin, arbiter);
+    auto* hints = new FindingHints(editor, margin, arbiter, highlighter);
     auto* navigation = new FindingNavigation(editor);
     QObject::connect(highlighter, &MarkHighlighter::marksChanged, count, &FindingCount::setCount);
     QObject::connect(highlighter, &MarkHighlighter::marksChanged, hints, &FindingHints::refresh);

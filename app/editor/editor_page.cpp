@@ -1,4 +1,6 @@
+#include <app/accessibility/announcer.h>
 #include <app/editor/cursor_line_shade.h>
+#include <app/editor/cvar_completer.h>
 #include <app/editor/editor_check.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/find_bar.h>
@@ -8,13 +10,17 @@
 #include <app/editor/mark_highlighter.h>
 #include <app/editor/message_bar.h>
 #include <app/editor/paste_guarded_editor.h>
+#include <app/editor/reference_panel.h>
+#include <app/editor/typo_corrections.h>
 #include <app/looks/app_looks.h>
+#include <app/status_bar_arbiter.h>
 #include <cfg/cfg_text.h>
 #include <cfg/reading/text/tolvane_comments.h>
 #include <memory>
 #include <pages/common/header_strip.h>
 #include <pages/common/hint.h>
 #include <pages/common/widget_look.h>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextDocumentLayout>
@@ -92,7 +98,11 @@ void EditorPage::build() {
         if (hadFocus)
             m_editor->setFocus(Qt::OtherFocusReason);
     });
-    layout->addWidget(m_editor, 1);
+    // The reference panel, when asked for, stands beside the Editor.
+    m_editorRow = new QHBoxLayout;
+    m_editorRow->setSpacing(pages::HeaderStrip::kGeometry.left());
+    m_editorRow->addWidget(m_editor, 1);
+    layout->addLayout(m_editorRow, 1);
     m_editor->setFrameShape(QFrame::NoFrame);
     // Its scroll bar's lines are shaded from the white it stands on.
     pages::setPaletteColour(m_editor, QPalette::Window, Qt::white);
@@ -108,6 +118,7 @@ void EditorPage::build() {
             &EditorPage::showContextMenu);
     m_navigation = attachEditorCheck(m_editor, m_marks, m_arbiter, m_statusBar);
     new CursorLineShade(m_editor);
+    m_completer = new CvarCompleter(m_editor, [marks = m_marks] { return marks->gameRead(); });
 }
 
 QString EditorPage::text() const {
@@ -246,19 +257,80 @@ bool EditorPage::findBarHasFocus() const {
     return m_findBar && m_findBar->isVisible() && m_findBar->hasFocusWithin();
 }
 
+// The panel's words are spoken only when F1 asks for them, never as they follow the cursor.
+void EditorPage::toggleReference() {
+    if (closeReference())
+        return;
+    build();
+    ReferencePanel* panel = madeReferencePanel();
+    panel->open();
+    announce(m_editor, panel->text());
+}
+
+bool EditorPage::closeReference() {
+    return m_reference && m_reference->dismiss();
+}
+
+ReferencePanel* EditorPage::madeReferencePanel() {
+    if (!m_reference) {
+        m_reference = new ReferencePanel(
+            m_editor, [marks = m_marks] { return marks->gameRead(); }, this);
+        m_editorRow->addWidget(m_reference, 1);
+        m_editorRow->setStretch(0, 2);
+        connect(m_marks, &MarkHighlighter::gameReadAs, m_reference, &ReferencePanel::refresh);
+        connect(m_reference, &ReferencePanel::openChanged, this, &EditorPage::referenceOpenChanged);
+    }
+    return m_reference;
+}
+
+bool EditorPage::correctTypo() {
+    const QTextCursor cursor = m_editor->textCursor();
+    const std::optional<TypoCorrection> correction =
+        TypoCorrections::at(cursor.block(), cursor.positionInBlock());
+    if (correction && TypoCorrections::apply(m_editor, cursor.block(), *correction))
+        return true;
+    const QString none = QStringLiteral("No misspelt cvar name on this line to change.");
+    m_arbiter->showCommandMessage(none);
+    announce(m_editor, none);
+    return false;
+}
+
 void EditorPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && closeMessage()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        (closeReference() || closeMessage())) {
         m_editor->setFocus(Qt::OtherFocusReason);
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-// The Editor's own menu, and for each code of the check's marks on the line, the comments that
-// silence it.
+// The Editor's own menu; the corrections of misspelt cvar names on the line; and for each code
+// of the check's marks on the line, the comments that silence it.
 void EditorPage::showContextMenu(QPoint at) {
     const std::unique_ptr<QMenu> menu(m_editor->createStandardContextMenu(at));
     const QTextBlock line = m_editor->cursorForPosition(at).block();
+    addTypoCorrections(menu.get(), line);
+    addIgnoreComments(menu.get(), line);
+    menu->exec(m_editor->viewport()->mapToGlobal(at));
+}
+
+// Ctrl+. does the same for the line of the text cursor.
+void EditorPage::addTypoCorrections(QMenu* menu, const QTextBlock& line) {
+    const QList<TypoCorrection> corrections = TypoCorrections::of(line);
+    if (!corrections.isEmpty())
+        menu->addSeparator();
+    for (qsizetype i = 0; i < corrections.size(); ++i) {
+        const TypoCorrection& correction = corrections[i];
+        QAction* item = menu->addAction(correction.caption(), this, [this, line, correction] {
+            TypoCorrections::apply(m_editor, line, correction);
+        });
+        item->setObjectName(QStringLiteral("correctTypo:%1").arg(correction.meant));
+        if (i == 0)
+            item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
+    }
+}
+
+void EditorPage::addIgnoreComments(QMenu* menu, const QTextBlock& line) {
     QStringList codes;
     for (const LineMark& mark : LineMarks::marksOf(line)) {
         if (mark.finding && !codes.contains(mark.finding->code()))
@@ -274,7 +346,6 @@ void EditorPage::showContextMenu(QPoint at) {
                         [this, code] { IgnoreComments::ignoreInFile(m_editor, code); })
             ->setObjectName(QStringLiteral("ignoreInFile:%1").arg(code));
     }
-    menu->exec(m_editor->viewport()->mapToGlobal(at));
 }
 
 bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
@@ -285,6 +356,10 @@ bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
             const bool backwards =
                 key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
             focusNextPrevChild(!backwards);
+            return true;
+        }
+        if (key->key() == Qt::Key_Period && key->modifiers() == Qt::ControlModifier) {
+            correctTypo();
             return true;
         }
     }

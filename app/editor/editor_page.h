@@ -4,6 +4,9 @@
 #include <pages/common/page_info.h>
 #include <QWidget>
 
+class QHBoxLayout;
+class QMenu;
+class QTextBlock;
 class QPlainTextEdit;
 class QStatusBar;
 class QTextDocument;
@@ -14,11 +17,13 @@ class CfgText;
 
 namespace app {
 
+class CvarCompleter;
 class FindingNavigation;
 class FindBar;
 class MessageBar;
 class MarkHighlighter;
 class PasteGuardedEditor;
+class ReferencePanel;
 class StatusBarArbiter;
 
 // The "Editor" page: its header strip and, filling the page under it, the Editor, whose text is
@@ -82,9 +87,26 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The card of the cvar on the text cursor's line, in a panel beside the Editor made when
+    // first asked for: opened, and its card spoken, or closed again.
+    void toggleReference();
+    // True when the panel was open and is now closed.
+    bool closeReference();
+    // None until first asked for.
+    ReferencePanel* referencePanel() const { return m_reference; }
+    CvarCompleter* completer() const { return m_completer; }
+
+    // The misspelt cvar name on the text cursor's line changed to the name the game reads, as
+    // one step of undo; false, with a word in the status bar, when the line has none.
+    bool correctTypo();
+
+Q_SIGNALS:
+    void referenceOpenChanged(bool open);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape that nothing nearer took closes the notice over the Editor.
+    // Escape that nothing nearer took closes the reference panel, then the notice over the
+    // Editor.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -92,6 +114,9 @@ private:
     void showContextMenu(QPoint at);
     FindBar* madeFindBar();
     void findBy(void (FindBar::*step)());
+    ReferencePanel* madeReferencePanel();
+    void addTypoCorrections(QMenu* menu, const QTextBlock& line);
+    void addIgnoreComments(QMenu* menu, const QTextBlock& line);
 
     StatusBarArbiter* m_arbiter;
     QStatusBar* m_statusBar;
@@ -101,6 +126,9 @@ private:
     FindingNavigation* m_navigation = nullptr;
     FindBar* m_findBar = nullptr;
     MessageBar* m_messageBar = nullptr;
+    QHBoxLayout* m_editorRow = nullptr;
+    ReferencePanel* m_reference = nullptr;
+    CvarCompleter* m_completer = nullptr;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include <app/editor/paste_guarded_editor.h>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QStatusTipEvent>
 #include <QTextBlock>
@@ -87,6 +88,15 @@ qsizetype PasteGuardedEditor::longestLineWith(QStringView text) const {
         line = 0;
     }
     return std::max(longest, line + after);
+}
+
+// Only what changed the text counts: a key the Editor takes for something else is not typing.
+void PasteGuardedEditor::keyPressEvent(QKeyEvent* event) {
+    const int revision = document()->revision();
+    QPlainTextEdit::keyPressEvent(event);
+    const QString text = event->text();
+    if (document()->revision() != revision && !text.isEmpty() && text.front().isPrint())
+        Q_EMIT typed(text);
 }
 
 } // namespace app

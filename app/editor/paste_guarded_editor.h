@@ -19,8 +19,14 @@ public:
     // Room at the left of the text for a margin drawn beside it.
     void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
 
+Q_SIGNALS:
+    // Text typed at the keyboard, once the Editor has put it in: what a paste, a drop or an undo
+    // puts in is not typed.
+    void typed(const QString& text);
+
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The longest line that `text` in place of the selection would leave.
