@@ -55,4 +55,19 @@ QStringList PageDefinition::controlNames() const {
     return names;
 }
 
+Description PageDefinition::descriptionOf(const QString& control, const QString& shownHint) const {
+    Description description{.hint = shownHint};
+    if (description.hint.isEmpty()) {
+        for (const SpokenHint& spoken : spokenHints) {
+            if (spoken.setting == control)
+                description.hint = spoken.text;
+        }
+    }
+    for (const Note& note : notes) {
+        if (note.warnsOf.contains(control))
+            description.warnings.append(note.text);
+    }
+    return description;
+}
+
 } // namespace pages

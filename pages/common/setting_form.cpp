@@ -49,6 +49,12 @@ void nameForScreenReaders(const cfg::Setting& setting, QWidget* control, const Q
                setting);
 }
 
+// A choice group's hint stands on its label and its buttons, not on the group itself.
+QString shownHintOf(const cfg::Setting& setting) {
+    const auto* text = std::get_if<cfg::TextSetting>(&setting);
+    return text ? text->hint : QString();
+}
+
 QList<QWidget*> focusWidgetsOf(QWidget* control) {
     if (auto* panel = qobject_cast<ChoiceGroupPanel*>(control))
         return {panel->buttons().cbegin(), panel->buttons().cend()};
@@ -132,6 +138,7 @@ SettingForm::Entry SettingForm::addSetting(const cfg::Setting& setting) {
                },
                setting);
     nameForScreenReaders(setting, entry.control, m_page.blocks.value(where.block).spokenName());
+    describe(entry.control, m_page.descriptionOf(entry.name, shownHintOf(setting)));
     if (label) {
         label->setBuddy(entry.control);
         // Screen readers call a control by the label that names it, where it has one.

@@ -48,6 +48,7 @@ private:
     void connectAction(QPushButton* button, const PageAction& action);
     void chainFocus();
     void findControls();
+    void findDescribedControls() const;
 
     const PageDefinition& m_definition;
     QWidget* m_body = nullptr;

@@ -76,9 +76,9 @@ const PageDefinition& serverOptionsPage() {
                 .hint = "Voice chat talking duration. (g_voiceChatTalkingDuration) Default = 500"},
         },
         // The game keeps these passwords in plain text in the CFG and in its own memory; the
-        // admin should know before choosing them.
+        // admin should know before choosing them, whether reading the page or hearing a field.
         .notes = {{.text = "  PASSWORD  FIELDS  ARE NOT  PROTECTED!!  ", .hint = "Tip...",
-                   .look = Look::Warning}},
+                   .look = Look::Warning, .warnsOf = {"edRcon", "edPw", "edPvtpw"}}},
         .settingsHeight = 270,
     };
     // clang-format on
