@@ -2,6 +2,8 @@
 #include <pages/common/colours.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -22,6 +24,29 @@ QList<QColor> inwardFromEachEdge(const QImage& image, int depth) {
     return {image.pixelColor(depth, middleY), image.pixelColor(image.width() - 1 - depth, middleY),
             image.pixelColor(middleX, depth),
             image.pixelColor(middleX, image.height() - 1 - depth)};
+}
+
+// Runs `inside` on the next modal window once it is active. A window that `inside` leaves open
+// is closed a moment later, so that the test goes on, and fails, rather than wait for ever.
+void whileModalIsOpen(std::function<void(QWidget*)> inside) {
+    QTimer::singleShot(0, [inside = std::move(inside)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        QApplication::setActiveWindow(modal);
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        inside(modal);
+        QTimer::singleShot(1000, modal, [modal] { modal->close(); });
+    });
+}
+
+// Each button of a question by its caption, in the order of the captions.
+QStringList captionsOf(QWidget* question) {
+    QStringList captions;
+    for (QAbstractButton* button : qobject_cast<QMessageBox*>(question)->buttons())
+        captions << button->text();
+    captions.sort();
+    return captions;
 }
 
 } // namespace
@@ -69,6 +94,58 @@ private Q_SLOTS:
         const int perimeter = 2 * (image.width() + image.height());
         QVERIFY(pixelsOf(image, pages::colours::kFocusFrame) >= 2 * perimeter - 16);
         QCOMPARE(image.pixelColor(2, image.height() / 2), fill);
+    }
+
+    void questionsAnswerToAccessKeys_data() {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("save question, Alt+S")
+            << "save" << QKeyCombination(Qt::AltModifier, Qt::Key_S) << "Save";
+        QTest::newRow("save question, Alt+D")
+            << "save" << QKeyCombination(Qt::AltModifier, Qt::Key_D) << "Discard";
+        QTest::newRow("save question, Alt+C")
+            << "save" << QKeyCombination(Qt::AltModifier, Qt::Key_C) << "Cancel";
+        QTest::newRow("recreate question, Alt+R")
+            << "recreate" << QKeyCombination(Qt::AltModifier, Qt::Key_R) << "Recreate";
+        QTest::newRow("recreate question, Alt+C")
+            << "recreate" << QKeyCombination(Qt::AltModifier, Qt::Key_C) << "Cancel";
+    }
+    // Each button of a question has a letter of its own, which answers it; a screen reader calls
+    // the button by its caption without the mark.
+    void questionsAnswerToAccessKeys() {
+        QFETCH(QString, question);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, answer);
+        const bool save = question == "save";
+        QStringList captions;
+        QStringList spoken;
+        bool closedByTheKey = false;
+        whileModalIsOpen([&](QWidget* box) {
+            captions = captionsOf(box);
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                spoken << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            // An access key presses its button as a click shown for a moment.
+            closedByTheKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 500);
+        });
+        QString answered;
+        if (save) {
+            using Answer = app::SaveQuestion::Answer;
+            const Answer given = m_ui.window()->saveQuestion().ask("Save?", "Why.");
+            answered = given == Answer::Save      ? "Save"
+                       : given == Answer::Discard ? "Discard"
+                                                  : "Cancel";
+        } else {
+            using Answer = app::RecreateQuestion::Answer;
+            answered = m_ui.window()->recreateQuestion().ask(3) == Answer::Recreate ? "Recreate"
+                                                                                    : "Cancel";
+        }
+        QVERIFY(closedByTheKey);
+        QCOMPARE(answered, answer);
+        QCOMPARE(captions, save ? QStringList({"&Cancel", "&Discard", "&Save"})
+                                : QStringList({"&Cancel", "&Recreate"}));
+        QVERIFY2(spoken.contains(answer), qPrintable(spoken.join(", ")));
     }
 
 private:
