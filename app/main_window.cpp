@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -413,16 +414,19 @@ MainWindow::Settled MainWindow::settleUnsavedWork(Leaving leaving) {
 
 // While the settings pages are open there is no script yet: it is created first, and taken
 // away again when the save does not happen, so that a cancelled command leaves the window as
-// it was.
+// it was, the keyboard focus included, which "Create!" moved to the Editor.
 bool MainWindow::saveForQuestion() {
     if (m_state == State::Generated)
         return save();
     const int page = m_tabs->currentIndex();
+    const QPointer<QWidget> focused = focusWidget();
     createScript();
     if (save())
         return true;
     dropScript();
     m_tabs->setCurrentIndex(page);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

@@ -148,6 +148,46 @@ private Q_SLOTS:
         QVERIFY2(spoken.contains(answer), qPrintable(spoken.join(", ")));
     }
 
+    void focusReturnsAfterTheCloseQuestionsSaveIsCancelled_data() {
+        QTest::addColumn<bool>("generated");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a field of the first page") << false << "edMail";
+        QTest::newRow("a field of a later page") << false << "edSdRL";
+        QTest::newRow("a choice button") << false << "rbFFOn";
+        QTest::newRow("the Editor") << true << "Editor";
+    }
+    // Closing asks; Save opens the save dialog; cancelling it leaves the window open, on the
+    // page and the control where the user was, as it was.
+    void focusReturnsAfterTheCloseQuestionsSaveIsCancelled() {
+        QFETCH(bool, generated);
+        QFETCH(QString, control);
+        QPlainTextEdit* editor = m_ui.editor();
+        if (generated) {
+            m_ui.click("btnFinish");
+            editor->moveCursor(QTextCursor::End);
+            editor->insertPlainText("// mine");
+            editor->moveCursor(QTextCursor::Up);
+        } else {
+            m_ui.type("edCodhost", "x");
+        }
+        QWidget* focused = m_ui.reach<QWidget>(control);
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QWidget* page = m_ui.tabs()->currentWidget();
+        const int cursor = editor->textCursor().position();
+        const QString text = editor->toPlainText();
+
+        m_ui.window()->saveQuestion().setNextAnswer(app::SaveQuestion::Answer::Save);
+        m_ui.window()->saveDialog().setNextFileName(QString());
+        QVERIFY(!m_ui.window()->close());
+
+        QVERIFY(m_ui.window()->isVisible());
+        QCOMPARE(m_ui.tabs()->currentWidget(), page);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(editor->textCursor().position(), cursor);
+        QCOMPARE(editor->toPlainText(), text);
+    }
+
 private:
     WindowFixture m_ui;
 };
