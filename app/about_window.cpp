@@ -1,5 +1,6 @@
 #include <app/about_window.h>
 #include <app/looks/app_looks.h>
+#include <app/page_switch_keys.h>
 #include <app/program_name.h>
 #include <app/web_links.h>
 #include <pages/common/emblem.h>
@@ -48,6 +49,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     m_pages->addTab(buildSupportPage(), "Support");
     m_pages->addTab(buildManualPage(), "Manual");
     m_pages->setCurrentIndex(1);
+    addPageSwitchKeys(m_pages);
 
     auto* maker = new QLabel("Halvery", this);
     maker->setObjectName("Label9");

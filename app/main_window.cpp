@@ -8,6 +8,7 @@
 #include <app/looks/banner.h>
 #include <app/looks/menu_icons.h>
 #include <app/main_window.h>
+#include <app/page_switch_keys.h>
 #include <app/program_name.h>
 #include <app/status_bar_arbiter.h>
 #include <app/web_links.h>
@@ -82,6 +83,7 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     m_tabs->setObjectName("tabs");
     anchors->add(m_tabs, kTabsGeometry, EdgeAnchors::StretchWidth | EdgeAnchors::StretchHeight);
     m_tabs->setUsesScrollButtons(false);
+    addPageSwitchKeys(m_tabs);
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);

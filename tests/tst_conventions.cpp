@@ -65,6 +65,99 @@ private Q_SLOTS:
     }
     void cleanup() { m_ui.close(); }
 
+    void ctrlPageKeysSwitchPages_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("page");
+        // The first control of each page, and the page after and before it; the hidden Editor
+        // page is passed over.
+        const QList<std::pair<QString, QString>> pages = {
+            {"TabSheet1", "edCodhost"}, {"TabSheet2", "rbPureY"}, {"TabSheet3", "edIP"},
+            {"TabSheet4", "rbDm"},      {"TabSheet5", "edDmSL"},  {"TabSheet6", "edRotation"},
+            {"TabSheet7", "cbA1"}};
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            const auto& [sheet, control] = pages.at(i);
+            const QString next = pages.at((i + 1) % pages.size()).first;
+            const QString previous = pages.at((i + pages.size() - 1) % pages.size()).first;
+            QTest::addRow("%s, Ctrl+PageDown", qPrintable(sheet))
+                << control << Qt::Key_PageDown << next;
+            QTest::addRow("%s, Ctrl+PageUp", qPrintable(sheet))
+                << control << Qt::Key_PageUp << previous;
+        }
+        QTest::newRow("from the tab row") << "(tab row)" << Qt::Key_PageDown << "TabSheet2";
+        QTest::newRow("from an editable list") << "edLocation" << Qt::Key_PageDown << "TabSheet2";
+        QTest::newRow("from a page's button") << "RzButton3" << Qt::Key_PageUp << "TabSheet5";
+        QTest::newRow("from the footer") << "btnFinish" << Qt::Key_PageDown << "TabSheet2";
+    }
+    // As Ctrl+Tab and Ctrl+Shift+Tab do: the focus moves onto the new page when it stood on the
+    // old one, and stays where it is otherwise.
+    void ctrlPageKeysSwitchPages() {
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, page);
+        QWidget* start = from == "(tab row)" ? m_ui.tabs()->tabBar() : m_ui.reach<QWidget>(from);
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        const bool onPage = m_ui.tabs()->currentWidget()->isAncestorOf(start);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        QCOMPARE(m_ui.tabs()->currentWidget()->objectName(), page);
+        if (onPage)
+            QVERIFY(m_ui.tabs()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        else
+            QCOMPARE(QApplication::focusWidget(), start);
+    }
+
+    // The Editor keeps Tab for itself; the keys are not its own. With the Editor the one open
+    // page, they stay on it, and never reach the hidden settings pages.
+    void ctrlPageKeysFromTheEditorStayOnTheOpenPages_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Ctrl+PageDown") << Qt::Key_PageDown;
+        QTest::newRow("Ctrl+PageUp") << Qt::Key_PageUp;
+    }
+    void ctrlPageKeysFromTheEditorStayOnTheOpenPages() {
+        QFETCH(Qt::Key, key);
+        m_ui.click("btnFinish");
+        QPlainTextEdit* editor = m_ui.editor();
+        QTextCursor middle = editor->textCursor();
+        middle.setPosition(editor->document()->characterCount() / 2);
+        editor->setTextCursor(middle);
+        const QString text = editor->toPlainText();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(editor, key, Qt::ControlModifier);
+        QCOMPARE(m_ui.tabs()->currentWidget(), editor->parentWidget());
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->textCursor().position(), middle.position());
+        QCOMPARE(editor->toPlainText(), text);
+    }
+
+    // The keys reach past the Editor: with another page open beside it, as a test opens one,
+    // they show that page.
+    void ctrlPageKeysAreNotTheEditorsOwn() {
+        m_ui.click("btnFinish");
+        QPlainTextEdit* editor = m_ui.editor();
+        QCOMPARE(QApplication::focusWidget(), editor);
+        m_ui.tabs()->setTabEnabled(3, true);
+        m_ui.tabs()->setTabVisible(3, true);
+        QTest::keyClick(editor, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(m_ui.tabs()->currentIndex(), 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(m_ui.tabs()->currentWidget(), editor->parentWidget());
+    }
+
+    void ctrlPageKeysSwitchTheAboutWindowsPages() {
+        QStringList shown;
+        whileModalIsOpen([&](QWidget* about) {
+            auto* pages = about->findChild<QTabWidget*>("RzPageControl1");
+            for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+                QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+                shown << pages->currentWidget()->objectName();
+            }
+            about->close();
+        });
+        m_ui.action("AboutCoD2Tolvane1")->trigger();
+        QCOMPARE(shown, (QStringList{"TabSheet3", "TabSheet1", "TabSheet3"}));
+    }
+
     void focusedTextFieldShowsARing_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QColor>("fill");
