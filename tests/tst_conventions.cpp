@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 #include <tests/window_fixture.h>
 
@@ -156,6 +157,89 @@ private Q_SLOTS:
         });
         m_ui.action("AboutCoD2Tolvane1")->trigger();
         QCOMPARE(shown, (QStringList{"TabSheet3", "TabSheet1", "TabSheet3"}));
+    }
+
+    void returnAndEnterPressTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        for (const char* button : {"btnFinish", "RzButton1", "RzButton18", "RzButton19"}) {
+            QTest::addRow("%s, Return", button)
+                << button << Qt::Key_Return << Qt::KeyboardModifiers();
+            QTest::addRow("%s, Enter", button)
+                << button << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        }
+    }
+    void returnAndEnterPressTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        auto* pressed = m_ui.reach<QPushButton>(button);
+        pressed->setFocus();
+        QTRY_VERIFY(pressed->hasFocus());
+        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        QTest::keyClick(pressed, key, modifiers);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    // What the buttons do, done by Return.
+    void returnDoesWhatTheButtonDoes() {
+        auto* rotation = m_ui.reach<QLineEdit>("edRotation");
+        rotation->setText("map mp_toujane");
+        QWidget* deathmatch = m_ui.find<QWidget>("RzButton1");
+        deathmatch->setFocus();
+        QTest::keyClick(deathmatch, Qt::Key_Return);
+        QCOMPARE(rotation->text(), "map mp_toujane gametype dm ");
+
+        QWidget* create = m_ui.find<QWidget>("btnFinish");
+        create->setFocus();
+        QTest::keyClick(create, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m_ui.editor());
+        QVERIFY(m_ui.editor()->toPlainText().contains("gametype dm"));
+        QVERIFY(m_ui.find<QWidget>("btnRec")->isVisible());
+    }
+
+    // Every push button of the window, on every page and in the footer, once a page shows it.
+    void returnPressesEveryButtonOfTheWindow() {
+        int pressedButtons = 0;
+        for (int page = 0; page < m_ui.tabs()->count(); ++page) {
+            if (!m_ui.tabs()->isTabVisible(page))
+                continue;
+            m_ui.tabs()->setCurrentIndex(page);
+            for (QPushButton* button : m_ui.window()->findChildren<QPushButton*>()) {
+                // "Create!" leaves the settings pages; it has a test of its own.
+                if (!button->isVisible() || button->objectName() == "btnFinish")
+                    continue;
+                button->setFocus();
+                QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
+                QSignalSpy clicks(button, &QPushButton::clicked);
+                QTest::keyClick(button, Qt::Key_Return);
+                QVERIFY2(clicks.count() == 1, qPrintable(button->objectName()));
+                ++pressedButtons;
+            }
+        }
+        QVERIFY(pressedButtons >= 20);
+    }
+
+    // Held down, the key presses once; with Ctrl, Alt or Shift it is not the button's.
+    void onlyAPlainFirstReturnPresses_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("repeated") << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("Alt") << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    }
+    void onlyAPlainFirstReturnPresses() {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, repeated);
+        auto* button = m_ui.reach<QPushButton>("RzButton1");
+        button->setFocus();
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, modifiers, QStringLiteral("\r"),
+                        repeated);
+        QApplication::sendEvent(button, &press);
+        QCOMPARE(clicks.count(), 0);
     }
 
     void focusedTextFieldShowsARing_data() {
