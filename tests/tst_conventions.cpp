@@ -3,7 +3,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QTimer>
 #include <tests/window_fixture.h>
 
@@ -41,6 +45,42 @@ void whileModalIsOpen(std::function<void(QWidget*)> inside) {
     });
 }
 
+// What assistive technology is told of a tab row's tabs: the event, and the name of the tab it
+// finds by the event.
+struct TabTold {
+    QAccessible::Event type;
+    int child;
+    QString name;
+};
+
+QList<TabTold> g_tabsTold;
+
+void catchTabEvents(QAccessibleEvent* event) {
+    if (!qobject_cast<QTabBar*>(event->object()) || event->child() < 0)
+        return;
+    QAccessibleInterface* told = event->accessibleInterface();
+    g_tabsTold.append({event->type(), event->child(), told ? told->text(QAccessible::Name) : ""});
+}
+
+QPlatformAccessibility* platformAccessibility() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
+// The tabs that assistive technology is offered, by their names, each checked to be found where
+// it is offered.
+QStringList offeredTabs(QTabBar* tabRow) {
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(tabRow);
+    QStringList names;
+    for (int i = 0; i < row->childCount(); ++i) {
+        QAccessibleInterface* tab = row->child(i);
+        if (!tab || tab->role() != QAccessible::PageTab || row->indexOfChild(tab) != i ||
+            tab->parent() != row || tab->state().invisible)
+            return {"(not found where offered)"};
+        names << tab->text(QAccessible::Name);
+    }
+    return names;
+}
+
 // Each button of a question by its caption, in the order of the captions.
 QStringList captionsOf(QWidget* question) {
     QStringList captions;
@@ -58,13 +98,22 @@ class TestConventions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { app::initApplication(*qApp); }
+    void initTestCase() {
+        // Before the application starts, so that the program's own handler passes the events
+        // on to this one, as it passes them to a screen reader's bridge.
+        QAccessible::installUpdateHandler(catchTabEvents);
+        app::initApplication(*qApp);
+    }
     void init() {
         m_ui.open();
         QApplication::setActiveWindow(m_ui.window());
         QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
     }
-    void cleanup() { m_ui.close(); }
+    void cleanup() {
+        platformAccessibility()->setActive(false);
+        g_tabsTold.clear();
+        m_ui.close();
+    }
 
     void ctrlPageKeysSwitchPages_data() {
         QTest::addColumn<QString>("from");
@@ -363,6 +412,76 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(editor->textCursor().position(), cursor);
         QCOMPARE(editor->toPlainText(), text);
+    }
+
+    // A screen reader offers the user only the pages that are open: the settings pages, or the
+    // Editor alone once the script is created; never a page that is closed.
+    void onlyOpenPagesAreOfferedAsTabs() {
+        QTabBar* tabRow = m_ui.tabs()->tabBar();
+        const QStringList settings = {"Server Info",  "Server Options", "Network Options",
+                                      "Game Options", "Gametypes",      "Map Rotation",
+                                      "Weapons"};
+        QCOMPARE(offeredTabs(tabRow), settings);
+        m_ui.click("btnFinish");
+        QCOMPARE(offeredTabs(tabRow), QStringList{"Editor"});
+        m_ui.click("btnRec");
+        QCOMPARE(offeredTabs(tabRow), settings);
+    }
+
+    void anOfferedTabsPressShowsItsPage() {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(m_ui.tabs()->tabBar());
+        QAccessibleInterface* gametypes = row->child(4);
+        QCOMPARE(gametypes->text(QAccessible::Name), "Gametypes");
+        QVERIFY(!gametypes->state().selected);
+        gametypes->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_ui.tabs()->currentWidget()->objectName(), "TabSheet5");
+        QVERIFY(gametypes->state().selected);
+        QCOMPARE(row->text(QAccessible::Name), "Gametypes");
+    }
+
+    void eventsOfATabNameItOnCreate() {
+        platformAccessibility()->setActive(true);
+        m_ui.click("btnFinish");
+        QVERIFY(!g_tabsTold.isEmpty());
+        for (const TabTold& told : std::as_const(g_tabsTold))
+            QCOMPARE(told.name, "Editor");
+    }
+
+    // Qt tells of the current tab by its index among all the tabs; a screen reader finds the tab
+    // it is told of among those offered. With a hidden tab before the others, as the test hides
+    // one, the two differ.
+    void eventsOfATabNameTheTabOffered() {
+        QTabBar* tabRow = m_ui.tabs()->tabBar();
+        tabRow->setTabVisible(0, false);
+        tabRow->setFocus();
+        QTRY_VERIFY(tabRow->hasFocus());
+        QCOMPARE(m_ui.tabs()->currentIndex(), 1);
+        platformAccessibility()->setActive(true);
+        QStringList walked;
+        for (int step = 0; step < 3; ++step) {
+            g_tabsTold.clear();
+            QTest::keyClick(tabRow, Qt::Key_Right);
+            const QString current = tabRow->tabText(tabRow->currentIndex());
+            walked << current;
+            QCOMPARE(g_tabsTold.size(), 2);
+            for (const TabTold& told : std::as_const(g_tabsTold)) {
+                QCOMPARE(told.name, current);
+                QCOMPARE(told.child, tabRow->currentIndex() - 1);
+            }
+            QCOMPARE(g_tabsTold.first().type, QAccessible::Focus);
+            QCOMPARE(g_tabsTold.last().type, QAccessible::Selection);
+        }
+        QCOMPARE(walked, (QStringList{"Network Options", "Game Options", "Gametypes"}));
+    }
+
+    void aboutWindowOffersItsThreeTabs() {
+        QStringList offered;
+        whileModalIsOpen([&](QWidget* about) {
+            offered = offeredTabs(about->findChild<QTabWidget*>("RzPageControl1")->tabBar());
+            about->close();
+        });
+        m_ui.action("AboutCoD2Tolvane1")->trigger();
+        QCOMPARE(offered, (QStringList{"About", "Support", "Manual"}));
     }
 
 private:
