@@ -119,17 +119,22 @@ void MainWindow::buildMenu() {
             QCoreApplication::quit();
     });
 
+    // A page that no browser can show is told of in the status bar.
+    const auto openPage = [this](WebLinks::Page page) {
+        return [this, page] {
+            WebLinks::open(page, this, [this](const QString& told) { showCommandMessage(told); });
+        };
+    };
     QMenu* help = addMenu("Help1", "&Help");
     m_editMenu = new EditMenu(menuBar(), help->menuAction(), m_editorPage);
     connect(m_editMenu, &EditMenu::gameChosen, m_editorPage->marks(), &MarkHighlighter::setGame);
     addItem(help, "SupportForum1", "Support &Forum", MenuIcons::forum(),
-            [] { WebLinks::open(WebLinks::Page::SupportForum); });
+            openPage(WebLinks::Page::SupportForum));
     addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
-            [] { WebLinks::open(WebLinks::Page::OnlineManual); });
+            openPage(WebLinks::Page::OnlineManual));
 
     QMenu* about = addMenu("About1", "&About");
-    addItem(about, "Halvery1", "&Halvery", MenuIcons::home(),
-            [] { WebLinks::open(WebLinks::Page::MakersHome); });
+    addItem(about, "Halvery1", "&Halvery", MenuIcons::home(), openPage(WebLinks::Page::MakersHome));
     addItem(about, "AboutCoD2Tolvane1", "&About CoD2 Tolvane", MenuIcons::about(),
             [] { showAbout(); });
 
