@@ -1,5 +1,7 @@
 #include <app/about_window.h>
+#include <app/accessibility/announcer.h>
 #include <app/looks/app_looks.h>
+#include <app/page_switch_keys.h>
 #include <app/program_name.h>
 #include <app/web_links.h>
 #include <pages/common/emblem.h>
@@ -32,7 +34,8 @@ QLabel* windowTextLabel(const QString& text, QWidget* parent) {
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent)
-    , m_pages(new QTabWidget(this)) {
+    , m_pages(new QTabWidget(this))
+    , m_unopened(windowTextLabel(QString(), this)) {
     setObjectName("Form2");
     setWindowTitle(kWindowTitle);
     // An ordinary sizeable window with the usual title-bar buttons.
@@ -48,6 +51,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     m_pages->addTab(buildSupportPage(), "Support");
     m_pages->addTab(buildManualPage(), "Manual");
     m_pages->setCurrentIndex(1);
+    addPageSwitchKeys(m_pages);
 
     auto* maker = new QLabel("Halvery", this);
     maker->setObjectName("Label9");
@@ -56,12 +60,27 @@ AboutWindow::AboutWindow(QWidget* parent)
     close->setFixedSize(75, 25);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
+    m_unopened->setObjectName("unopenedLink");
+    m_unopened->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_unopened->hide();
+
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_pages, 0, 0, 1, 2);
-    layout->addWidget(maker, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addWidget(close, 1, 1, Qt::AlignRight);
+    layout->addWidget(m_unopened, 1, 0, 1, 2);
+    layout->addWidget(maker, 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(close, 2, 1, Qt::AlignRight);
     layout->setRowStretch(0, 1);
+}
+
+void AboutWindow::openPage(WebLinks::Page page) {
+    WebLinks::open(page, this, [this](const QString& told) { showUnopened(told); });
+}
+
+void AboutWindow::showUnopened(const QString& message) {
+    m_unopened->setText(message);
+    m_unopened->show();
+    announce(this, message);
 }
 
 QWidget* AboutWindow::buildAboutPage() {
@@ -96,7 +115,7 @@ QWidget* AboutWindow::buildSupportPage() {
                       .arg(WebLinks::forumAddress().toHtmlEscaped()));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setCursor(Qt::PointingHandCursor);
-    connect(link, &QLabel::linkActivated, [] { WebLinks::open(WebLinks::Page::SupportForum); });
+    connect(link, &QLabel::linkActivated, this, [this] { openPage(WebLinks::Page::SupportForum); });
     layout->addWidget(link, 1, 0);
     layout->addWidget(
         windowTextLabel("Please note that no support will be given via email or PM...", support), 2,
@@ -112,7 +131,8 @@ QWidget* AboutWindow::buildManualPage() {
     auto* button = new QPushButton("Click here to see the online manual", manual);
     button->setObjectName("RzButton2");
     button->setFixedSize(193, 25);
-    connect(button, &QPushButton::clicked, [] { WebLinks::open(WebLinks::Page::OnlineManual); });
+    connect(button, &QPushButton::clicked, this,
+            [this] { openPage(WebLinks::Page::OnlineManual); });
     auto* layout = new QVBoxLayout(manual);
     layout->addWidget(button, 0, Qt::AlignCenter);
     return manual;

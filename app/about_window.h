@@ -1,7 +1,9 @@
 #pragma once
 
+#include <app/web_links.h>
 #include <QDialog>
 
+class QLabel;
 class QTabWidget;
 
 namespace app {
@@ -18,8 +20,12 @@ private:
     QWidget* buildAboutPage();
     QWidget* buildSupportPage();
     QWidget* buildManualPage();
+    void openPage(WebLinks::Page page);
+    // Under the pages, since the main window's status bar is out of sight behind this one.
+    void showUnopened(const QString& message);
 
     QTabWidget* m_pages;
+    QLabel* m_unopened;
 };
 
 } // namespace app

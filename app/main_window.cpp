@@ -9,6 +9,7 @@
 #include <app/looks/banner.h>
 #include <app/looks/menu_icons.h>
 #include <app/main_window.h>
+#include <app/page_switch_keys.h>
 #include <app/program_name.h>
 #include <app/settings_check/settings_check.h>
 #include <app/status_bar_arbiter.h>
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -85,6 +87,7 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
     m_tabs->setObjectName("tabs");
     anchors->add(m_tabs, kTabsGeometry, EdgeAnchors::StretchWidth | EdgeAnchors::StretchHeight);
     m_tabs->setUsesScrollButtons(false);
+    addPageSwitchKeys(m_tabs);
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
@@ -120,6 +123,12 @@ void MainWindow::buildMenu() {
             QCoreApplication::quit();
     });
 
+    // A page that no browser can show is told of in the status bar.
+    const auto openPage = [this](WebLinks::Page page) {
+        return [this, page] {
+            WebLinks::open(page, this, [this](const QString& told) { showCommandMessage(told); });
+        };
+    };
     QMenu* help = addMenu("Help1", "&Help");
     m_editMenu = new EditMenu(menuBar(), help->menuAction(), m_editorPage);
     connect(m_editMenu, &EditMenu::gameChosen, m_editorPage->marks(), &MarkHighlighter::setGame);
@@ -128,14 +137,13 @@ void MainWindow::buildMenu() {
     connect(m_editMenu, &EditMenu::previousFindingOnPages, m_settingsCheck,
             &SettingsCheck::goToPrevious);
     addItem(help, "SupportForum1", "Support &Forum", MenuIcons::forum(),
-            [] { WebLinks::open(WebLinks::Page::SupportForum); });
+            openPage(WebLinks::Page::SupportForum));
     addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
-            [] { WebLinks::open(WebLinks::Page::OnlineManual); });
+            openPage(WebLinks::Page::OnlineManual));
     addCardItems(help);
 
     QMenu* about = addMenu("About1", "&About");
-    addItem(about, "Halvery1", "&Halvery", MenuIcons::home(),
-            [] { WebLinks::open(WebLinks::Page::MakersHome); });
+    addItem(about, "Halvery1", "&Halvery", MenuIcons::home(), openPage(WebLinks::Page::MakersHome));
     addItem(about, "AboutCoD2Tolvane1", "&About CoD2 Tolvane", MenuIcons::about(),
             [] { showAbout(); });
 
@@ -457,16 +465,19 @@ MainWindow::Settled MainWindow::settleUnsavedWork(Leaving leaving) {
 
 // While the settings pages are open there is no script yet: it is created first, and taken
 // away again when the save does not happen, so that a cancelled command leaves the window as
-// it was.
+// it was, the keyboard focus included, which "Create!" moved to the Editor.
 bool MainWindow::saveForQuestion() {
     if (m_state == State::Generated)
         return save();
     const int page = m_tabs->currentIndex();
+    const QPointer<QWidget> focused = focusWidget();
     createScript();
     if (save())
         return true;
     dropScript();
     m_tabs->setCurrentIndex(page);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

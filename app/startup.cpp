@@ -7,6 +7,7 @@
 #include <app/looks/program_icon.h>
 #include <app/main_window.h>
 #include <app/program_name.h>
+#include <app/return_presses_buttons.h>
 #include <app/startup.h>
 #include <QApplication>
 #include <QTimer>
@@ -27,6 +28,7 @@ void initApplication(QApplication& application) {
     maskPasswordFieldEvents();
     tellFocusBeforeCaret();
     installAccessibleInterfaces();
+    pressFocusedButtonsWithReturn(application);
 }
 
 std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen) {

@@ -9,9 +9,9 @@ namespace app {
 
 class MainWindow;
 
-// Names the application, gives it its looks, keeps what password fields hold from screen readers
-// and has screen readers hear fields and page changes as they are; done once, before any window
-// is made.
+// Names the application, gives it its looks, keeps what password fields hold from screen readers,
+// has screen readers hear fields and page changes as they are, and has Return press the focused
+// button; done once, before any window is made.
 void initApplication(QApplication& application);
 
 // The main window as the program starts it, shown: each page makes its controls when it is

@@ -1,13 +1,16 @@
 #include "site_address.h"
 
+#include <app/desktop_opener.h>
 #include <app/web_links.h>
-#include <QDesktopServices>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
 
 namespace app {
 namespace {
 
 WebLinks::Opener& opener() {
-    static WebLinks::Opener current = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static WebLinks::Opener current = &DesktopOpener::open;
     return current;
 }
 
@@ -33,8 +36,18 @@ QString WebLinks::forumAddress() {
     return QStringLiteral(TOLVANE_SITE_ADDRESS "/forums/");
 }
 
-void WebLinks::open(Page page) {
-    opener()(urlOf(page));
+// The address that could not be opened is ready to be pasted into a browser started by hand.
+void WebLinks::open(Page page, QObject* context, const Tell& tell) {
+    const QUrl url = urlOf(page);
+    opener()(url, [url, context = QPointer<QObject>(context), tell] {
+        if (!context)
+            return;
+        const QString address = url.toString();
+        QGuiApplication::clipboard()->setText(address);
+        tell(QStringLiteral("No web browser could be started for %1; the address is on the "
+                            "clipboard.")
+                 .arg(address));
+    });
 }
 
 WebLinks::Opener WebLinks::setOpener(Opener replacement) {

@@ -321,10 +321,10 @@ set scr_allow_smokegrenades "1")"));
                               << R"(Select default gametype. (g_gametype "dm"))";
         QTest::newRow("rbForceY")
             << "rbForceY"
-            << R"(Force players to respawn after dieing. (scr_forcerespawn "1"))";
+            << R"(Force players to respawn after dying. (scr_forcerespawn "1"))";
         QTest::newRow("rbFFShare")
             << "rbFFShare"
-            << R"(Wether players can damage teammates. (scr_friendlyfire "3"))";
+            << R"(Whether players can damage teammates. (scr_friendlyfire "3"))";
         QTest::newRow("rbChatN")
             << "rbChatN"
             << R"(Allow dead players to talk to alive players. (g_deadChat "0"))";

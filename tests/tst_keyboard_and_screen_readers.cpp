@@ -306,7 +306,8 @@ private Q_SLOTS:
 
     void accessKeyRunsTheItem() {
         QList<QUrl> opened;
-        const auto previous = WebLinks::setOpener([&](const QUrl& url) { opened.append(url); });
+        const auto previous =
+            WebLinks::setOpener([&](const QUrl& url, const auto&) { opened.append(url); });
         m_ui.find<QWidget>("edCodhost")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
         auto* help = m_ui.find<QMenu>("Help1");

@@ -34,7 +34,8 @@ private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
     void init() {
         m_opened.clear();
-        m_previousOpener = WebLinks::setOpener([this](const QUrl& url) { m_opened.append(url); });
+        m_previousOpener =
+            WebLinks::setOpener([this](const QUrl& url, const auto&) { m_opened.append(url); });
         m_ui.open();
     }
     void cleanup() {

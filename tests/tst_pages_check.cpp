@@ -157,12 +157,17 @@ private Q_SLOTS:
         QCOMPARE(field->statusTip(), statusTip);
     }
 
-    // A masked field's finding never says what it holds.
+    // A masked field's finding never says what it holds; it comes before the field's hint and
+    // the page's warning about passwords.
     void aPasswordsFindingQuotesNoValue() {
+        QWidget* field = m_ui.reach<QWidget>("edRcon");
+        const QString description = field->accessibleDescription();
+        QVERIFY(description.endsWith(QStringLiteral("PASSWORD FIELDS ARE NOT PROTECTED!!")));
         setText("edRcon", "my \"hunter2\" pass");
         check()->checkNow();
-        QWidget* field = m_ui.find<QWidget>("edRcon");
         QVERIFY(!codesOn("edRcon").isEmpty());
+        QVERIFY(field->accessibleDescription().startsWith(QStringLiteral("The game")));
+        QVERIFY(field->accessibleDescription().endsWith(u' ' + description));
         for (const QString& said :
              {field->toolTip(), field->accessibleDescription(), field->statusTip()})
             QVERIFY2(!said.contains("hunter2") && !said.contains("my"), qPrintable(said));

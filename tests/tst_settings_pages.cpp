@@ -119,7 +119,10 @@ private Q_SLOTS:
                 QVERIFY2(!owners.contains(name), qPrintable(name + ": " + owners.value(name) +
                                                             " and " + widget->objectName()));
                 owners.insert(name, widget->objectName());
-                QCOMPARE(spoken->text(QAccessible::Description), widget->toolTip());
+                // The hint that shows, with what the page adds for screen readers alone.
+                QCOMPARE(spoken->text(QAccessible::Description),
+                         pages::composeDescription(
+                             page->descriptionOf(widget->objectName(), widget->toolTip())));
             }
         }
         QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(m_ui.editor());

@@ -1,9 +1,11 @@
 #include <app/accessibility/accessible_interfaces.h>
 #include <app/accessibility/line_edit_accessible.h>
+#include <app/accessibility/tab_bar_accessible.h>
 #include <app/accessibility/tab_page_accessible.h>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace app {
@@ -18,6 +20,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit*>(widget));
+    if (className == QLatin1String("QTabBar"))
+        return new TabBarAccessible(static_cast<QTabBar*>(widget));
     // A filler, which Orca does not name when the focus enters it.
     if (className == QLatin1String("QStackedWidget") &&
         qobject_cast<QTabWidget*>(widget->parentWidget()))
@@ -33,6 +37,7 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
 
 void installAccessibleInterfaces() {
     QAccessible::installFactory(programInterface);
+    addAccessibilityStep(TabBarAccessible::tellOfOfferedTabs);
 }
 
 } // namespace app

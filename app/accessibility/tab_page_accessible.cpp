@@ -1,23 +1,9 @@
+#include <app/accessibility/shown_caption.h>
 #include <app/accessibility/tab_page_accessible.h>
 #include <QStackedWidget>
 #include <QTabWidget>
 
 namespace app {
-
-namespace {
-
-// "&Weapons" shows as "Weapons" with W as its access key; "&&" shows one "&".
-QString withoutAccessKey(const QString& caption) {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        shown += caption.at(i);
-    }
-    return shown;
-}
-
-} // namespace
 
 TabPageAccessible::TabPageAccessible(QWidget* page)
     : QAccessibleWidget(page) {}
@@ -43,7 +29,7 @@ QString TabPageAccessible::text(QAccessible::Text kind) const {
     const int index = tabIndex();
     if (kind != QAccessible::Name || index < 0 || !widget()->accessibleName().isEmpty())
         return QAccessibleWidget::text(kind);
-    return withoutAccessKey(tabWidgetOf(widget())->tabText(index));
+    return shownCaption(tabWidgetOf(widget())->tabText(index));
 }
 
 } // namespace app

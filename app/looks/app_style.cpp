@@ -84,7 +84,7 @@ void drawBorder(QPainter* painter, const QRect& rect, const QColor& colour) {
     drawEdges(painter, rect, colour, Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge);
 }
 
-// The keyboard focus on a tab or a menu heading: the ring of a focused push button.
+// The keyboard focus on a tab, a menu heading or a text field: the ring of a focused push button.
 void drawFocusRing(QPainter* painter, const QRect& rect) {
     drawBorder(painter, rect, pages::colours::kFocusFrame);
     drawBorder(painter, rect.adjusted(1, 1, -1, -1), pages::colours::kFocusFrame);
@@ -270,13 +270,18 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
     }
 }
 
-// A list's own text field draws nothing: the list behind it shows through.
+// A list's own text field draws nothing: the list behind it shows through. The light fill of a
+// focused field alone stands out too little from white to be seen; the ring over its border
+// shows the focus as a focused button shows it.
 void AppStyle::drawField(const QStyleOption* option, QPainter* painter,
                          const QWidget* widget) const {
     if (!isFramedField(option))
         return;
     painter->fillRect(option->rect, fieldBackground(option, widget));
-    drawBorder(painter, option->rect, pages::colours::kFieldBorder);
+    if (option->state & State_HasFocus)
+        drawFocusRing(painter, option->rect);
+    else
+        drawBorder(painter, option->rect, pages::colours::kFieldBorder);
 }
 
 void AppStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter) const {
@@ -299,6 +304,9 @@ void AppStyle::drawList(const QStyleOptionComplex* option, QPainter* painter,
     const QRect dropDown = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
     painter->fillRect(dropDown, pages::colours::kGrey);
     drawDropDownArrow(painter, dropDown);
+    // Around the drop-down button too: the ring marks the whole list.
+    if (option->state & State_HasFocus)
+        drawFocusRing(painter, option->rect);
 }
 
 void AppStyle::drawGroupBox(const QStyleOptionComplex* option, QPainter* painter,

@@ -1,6 +1,7 @@
 #include <app/editor/mark_signs.h>
 #include <app/editor/spoken_findings.h>
 #include <app/settings_check/settings_marks.h>
+#include <pages/common/hint.h>
 #include <pages/common/setting_form.h>
 #include <pages/common/settings_page.h>
 #include <pages/common/table_page.h>
@@ -70,7 +71,7 @@ void SettingsMarks::show(const PageCheck& check) {
             continue;
         const cfg::Finding::Severity strongest = strongestOf(control.findings);
         const QString sentences = said(control);
-        mark(widget, sentences, strongest);
+        mark(widget, sentences, descriptionOf(control, widget));
         if (QLineEdit* field = fieldOf(widget)) {
             QAction* sign = field->addAction(MarkSigns::icon(markOf(strongest), kSignSide),
                                              QLineEdit::TrailingPosition);
@@ -88,7 +89,7 @@ void SettingsMarks::show(const PageCheck& check) {
         if (!strip)
             continue;
         const QString sentences = said(page.value(), false);
-        mark(strip, sentences, strongestOf(page.value()));
+        mark(strip, sentences, {.hint = strip->accessibleDescription()});
         addSign(strip, strongestOf(page.value()), sentences);
     }
     for (int index = 0; index < m_pages.size(); ++index) {
@@ -103,13 +104,22 @@ void SettingsMarks::show(const PageCheck& check) {
 }
 
 void SettingsMarks::mark(QWidget* widget, const QString& sentences,
-                         cfg::Finding::Severity strongest) {
-    Q_UNUSED(strongest);
+                         pages::Description description) {
     m_marked.append(
         {widget, widget->toolTip(), widget->statusTip(), widget->accessibleDescription()});
     widget->setToolTip(before(sentences, widget->toolTip()));
     widget->setStatusTip(before(sentences, widget->statusTip()));
-    widget->setAccessibleDescription(before(sentences, widget->accessibleDescription()));
+    description.findings = sentences.split(u'\n');
+    pages::describe(widget, description);
+}
+
+// What the control says without findings, in its parts, so that the findings take their place
+// among them.
+pages::Description SettingsMarks::descriptionOf(const ControlFindings& control,
+                                                QWidget* widget) const {
+    if (const auto* page = qobject_cast<const pages::TablePage*>(m_pages.value(control.page)))
+        return page->definition().descriptionOf(control.control);
+    return {.hint = widget->accessibleDescription()};
 }
 
 // Beside a caption's text, or at the right end of a strip, over the layout rather than in it.

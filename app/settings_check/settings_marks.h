@@ -1,6 +1,7 @@
 #pragma once
 
 #include <app/settings_check/page_check.h>
+#include <pages/common/description.h>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -40,7 +41,8 @@ private:
         QString description;
     };
     void clear();
-    void mark(QWidget* widget, const QString& sentences, cfg::Finding::Severity strongest);
+    void mark(QWidget* widget, const QString& sentences, pages::Description description);
+    pages::Description descriptionOf(const ControlFindings& control, QWidget* widget) const;
     void addSign(QWidget* beside, cfg::Finding::Severity severity, const QString& sentences);
     bool isMasked(const QString& control) const;
 

@@ -16,8 +16,9 @@ RecreateQuestion::Answer RecreateQuestion::ask(int linesNotHeld) {
     box.setInformativeText(
         cfg::counted(linesNotHeld, u"line of the text is", u"lines of the text are") +
         QStringLiteral(" held by no page: \"Create!\" will not write them again."));
-    QPushButton* recreate = box.addButton(QStringLiteral("Recreate"), QMessageBox::AcceptRole);
+    QPushButton* recreate = box.addButton(QStringLiteral("&Recreate"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setText(QStringLiteral("&Cancel"));
     // Losing lines is the step to take on purpose, not by a stray Return.
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

@@ -1,6 +1,7 @@
 #include <app/workflow/save_question.h>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace app {
 
@@ -14,6 +15,10 @@ SaveQuestion::Answer SaveQuestion::ask(const QString& question, const QString& r
     box.setInformativeText(reason);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Qt's own captions have no access keys.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return Answer::Save;

@@ -6,7 +6,11 @@ namespace pages {
 void setHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
-    widget->setAccessibleDescription(hint);
+    describe(widget, {.hint = hint});
+}
+
+void describe(QWidget* widget, const Description& description) {
+    widget->setAccessibleDescription(composeDescription(description));
 }
 
 QString spokenName(const QString& context, const QString& caption) {

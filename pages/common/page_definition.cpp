@@ -55,4 +55,37 @@ QStringList PageDefinition::controlNames() const {
     return names;
 }
 
+namespace {
+
+// A choice group's hint stands on its label and its buttons, not on the group itself.
+QString shownHintOf(const cfg::SettingTable& table, const QString& control) {
+    for (const cfg::Setting& setting : table) {
+        const auto* text = std::get_if<cfg::TextSetting>(&setting);
+        if (text && text->name == control)
+            return text->hint;
+    }
+    return {};
+}
+
+} // namespace
+
+Description PageDefinition::descriptionOf(const QString& control) const {
+    return descriptionOf(control, shownHintOf(table, control));
+}
+
+Description PageDefinition::descriptionOf(const QString& control, const QString& shownHint) const {
+    Description description{.hint = shownHint};
+    if (description.hint.isEmpty()) {
+        for (const SpokenHint& spoken : spokenHints) {
+            if (spoken.setting == control)
+                description.hint = spoken.text;
+        }
+    }
+    for (const Note& note : notes) {
+        if (note.warnsOf.contains(control))
+            description.warnings.append(note.text);
+    }
+    return description;
+}
+
 } // namespace pages

@@ -3,6 +3,7 @@
 #include <cfg/memory_setting_values.h>
 #include <cfg/setting_table.h>
 #include <optional>
+#include <pages/common/description.h>
 #include <pages/common/look.h>
 #include <pages/common/page_info.h>
 #include <variant>
@@ -60,11 +61,20 @@ struct ActionBox {
     QList<PageAction> buttons;
 };
 
-// A line of text on the page that holds no value.
+// A line of text on the page that holds no value. A note that warns of controls is part of their
+// descriptions, so that a screen reader, which reads a control and not the page around it, says
+// it too.
 struct Note {
     QString text;
     QString hint;
     std::optional<Look> look = {};
+    QStringList warnsOf = {}; // the controls, by name
+};
+
+// Words that screen readers read as the description of a setting that shows no hint.
+struct SpokenHint {
+    QString setting;
+    QString text;
 };
 
 // A control that is shown and never changes, is never read and writes nothing.
@@ -99,6 +109,7 @@ enum class FocusOrder { Table, BlockByBlock };
 struct PageDefinition {
     PageInfo info;
     cfg::SettingTable table;
+    QList<SpokenHint> spokenHints = {};
     QList<Block> blocks = {};
     int blockColumns = 0; // columns of the grid of blocks; none: as many as the blocks use
     QList<Decoration> decorations = {};
@@ -121,6 +132,12 @@ struct PageDefinition {
 
     // The names of every control that the page's rows and buttons read or change.
     QStringList controlNames() const;
+
+    // What screen readers read of a control after its name: the hint it shows, or its spoken
+    // hint where it shows none, then the notes that warn of it.
+    Description descriptionOf(const QString& control, const QString& shownHint) const;
+    // The same, for a control of the table: a text field shows its hint, a choice group none.
+    Description descriptionOf(const QString& control) const;
 };
 
 } // namespace pages

@@ -132,6 +132,7 @@ SettingForm::Entry SettingForm::addSetting(const cfg::Setting& setting) {
                },
                setting);
     nameForScreenReaders(setting, entry.control, m_page.blocks.value(where.block).spokenName());
+    describe(entry.control, m_page.descriptionOf(entry.name));
     if (label) {
         label->setBuddy(entry.control);
         // Screen readers call a control by the label that names it, where it has one.

@@ -94,6 +94,7 @@ void TablePage::ensureBuilt() {
     }
     layout->addStretch(1);
     findControls();
+    findDescribedControls();
     chainFocus();
     if (m_taken) {
         setControls(m_definition, *m_taken, m_controls);
@@ -246,6 +247,20 @@ void TablePage::findControls() {
                 qFatal("Button %s appends to %s, which is no one-line field",
                        qPrintable(action.name), qPrintable(append->field));
         }
+    }
+}
+
+// Words meant for a control that is not there would never be heard.
+void TablePage::findDescribedControls() const {
+    QStringList named;
+    for (const SpokenHint& spoken : m_definition.spokenHints)
+        named.append(spoken.setting);
+    for (const Note& note : m_definition.notes)
+        named.append(note.warnsOf);
+    for (const QString& name : std::as_const(named)) {
+        if (!findChild<QWidget*>(name))
+            qFatal("Page %s describes %s, which it does not have", qPrintable(objectName()),
+                   qPrintable(name));
     }
 }
 

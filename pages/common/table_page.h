@@ -50,6 +50,7 @@ private:
     void chainFocus();
     void findControls();
     void tellChanges();
+    void findDescribedControls() const;
 
     const PageDefinition& m_definition;
     QWidget* m_body = nullptr;

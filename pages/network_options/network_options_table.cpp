@@ -35,6 +35,10 @@ const PageDefinition& networkOptionsPage() {
                 "Disable a client's access to the console. (sv_disableclientconsole) Default = No. 0",
                 {"rbConsoleY", "rbConsoleN", "RzRadioButton13"}, YesNo::DoNotAdd),
         },
+        .spokenHints = {
+            {.setting = "edMinPing", .text = "Players whose ping is lower are refused. (sv_minPing)"},
+            {.setting = "edMaster", .text = "The stock game ignores this: its master server is fixed. (sv_master1)"},
+        },
         .captionLooks = {{.setting = "rbConsole", .look = Look::Notice}},
         // One column in the left half; the right half holds only the emblem.
         .settingsWidth = 384,

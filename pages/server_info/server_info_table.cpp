@@ -42,6 +42,9 @@ const PageDefinition& serverInfoPage() {
             TextSetting{.name = "edLocation", .caption = "Location:", .keyword = kSets, .cvar = "_Location", .place = {0, 5},
                 .hint = "Host location. (_Location)", .entries = locationNames()},
         },
+        .spokenHints = {
+            {.setting = "edSite", .text = "The clan's or server's web address, shown in server browsers. (_Website)"},
+        },
         .notes = {{.text = "Tip: If you leave text boxes empty, the cvar will not be added to the cfg...",
                    .hint = "Tip...", .look = Look::Tip}},
         .focusOrder = FocusOrder::BlockByBlock,

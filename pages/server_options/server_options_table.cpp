@@ -30,7 +30,7 @@ const PageDefinition& serverOptionsPage() {
             TextSetting{.name = "edPvtpw", .caption = "PVT Clients password:", .cvar = "sv_privatePassword", .place = {0, 3},
                 .hint = "Reserve slots for people who use this password to connect. (sv_privatePassword)", .masked = true},
             TextSetting{.name = "edReserved", .caption = "Reserved Slots:", .cvar = "sv_privateClients", .place = {0, 4},
-                .hint = "Number of slots reserver for players connecting with the private password. (sv_privateClients)"},
+                .hint = "Number of slots reserved for players connecting with the private password. (sv_privateClients)"},
             TextSetting{.name = "edPlayers", .caption = "Max Players:", .cvar = "sv_maxclients", .place = {0, 5},
                 .hint = "Maximum number of players able to connect. (sv_maxClients)"},
             yesNoGroup("Allow client dl:", "sv_allowDownload", {0, 6},
@@ -76,9 +76,9 @@ const PageDefinition& serverOptionsPage() {
                 .hint = "Voice chat talking duration. (g_voiceChatTalkingDuration) Default = 500"},
         },
         // The game keeps these passwords in plain text in the CFG and in its own memory; the
-        // admin should know before choosing them.
+        // admin should know before choosing them, whether reading the page or hearing a field.
         .notes = {{.text = "  PASSWORD  FIELDS  ARE NOT  PROTECTED!!  ", .hint = "Tip...",
-                   .look = Look::Warning}},
+                   .look = Look::Warning, .warnsOf = {"edRcon", "edPw", "edPvtpw"}}},
         .settingsHeight = 270,
     };
     // clang-format on
