@@ -3,11 +3,11 @@
 #include <app/accessibility/accessible_interfaces.h>
 #include <app/accessibility/focus_event_order.h>
 #include <app/accessibility/masked_field_events.h>
+#include <app/keyboard/return_presses_buttons.h>
 #include <app/looks/app_appearance.h>
 #include <app/looks/program_icon.h>
 #include <app/main_window.h>
 #include <app/program_name.h>
-#include <app/return_presses_buttons.h>
 #include <app/startup.h>
 #include <QApplication>
 #include <QTimer>

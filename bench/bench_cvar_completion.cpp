@@ -4,8 +4,8 @@
 // check of a session pays. Not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_cvar_completion
 #include <algorithm>
-#include <app/editor/cvar_completer.h>
 #include <app/editor/editor_page.h>
+#include <app/editor/names/cvar_completer.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <app/main_window.h>
 #include <app/startup.h>

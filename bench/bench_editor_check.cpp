@@ -1,7 +1,7 @@
 // What the Editor's check costs per keystroke and per paste, with the check and without it;
 // not part of the test suite.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_editor_check [-callgrind] [function]
-#include <app/editor/mark_highlighter.h>
+#include <app/editor/marks/mark_highlighter.h>
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <cfg/reading/config_reader.h>

@@ -1,5 +1,5 @@
-#include <app/editor/cvar_completer.h>
 #include <app/editor/editor_page.h>
+#include <app/editor/names/cvar_completer.h>
 #include <app/startup.h>
 #include <QTextBlock>
 #include <QTreeView>

@@ -1,5 +1,5 @@
 #include <app/editor/editor_page.h>
-#include <app/editor/line_marks.h>
+#include <app/editor/marks/line_marks.h>
 #include <app/startup.h>
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include <app/editor/cvar_completer.h>
-#include <app/editor/cvar_names.h>
 #include <app/editor/editor_page.h>
-#include <app/editor/line_marks.h>
-#include <app/editor/reference_panel.h>
+#include <app/editor/marks/line_marks.h>
+#include <app/editor/names/cvar_completer.h>
+#include <app/editor/names/cvar_names.h>
+#include <app/editor/names/reference_panel.h>
 #include <app/startup.h>
 #include <app/status_bar_arbiter.h>
 #include <QHelpEvent>

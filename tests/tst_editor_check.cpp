@@ -1,4 +1,4 @@
-#include <app/editor/mark_margin.h>
+#include <app/editor/marks/mark_margin.h>
 #include <app/startup.h>
 #include <app/status_bar_arbiter.h>
 #include <cfg/reading/config_reader.h>

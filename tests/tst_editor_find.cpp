@@ -1,5 +1,5 @@
 #include <app/editor/editor_page.h>
-#include <app/editor/mark_margin.h>
+#include <app/editor/marks/mark_margin.h>
 #include <app/startup.h>
 #include <cfg/file/cfg_file.h>
 #include <pages/common/colours.h>

@@ -1,4 +1,4 @@
-#include <app/editor/line_marks.h>
+#include <app/editor/marks/line_marks.h>
 #include <app/startup.h>
 #include <cfg/reading/config_reader.h>
 #include <cfg/reading/findings/finding_kinds.h>

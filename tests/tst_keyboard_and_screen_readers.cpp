@@ -1,5 +1,5 @@
 #include <app/startup.h>
-#include <app/web_links.h>
+#include <app/web/web_links.h>
 #include <pages/common/choice_group_panel.h>
 #include <pages/common/colours.h>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 #include <app/startup.h>
-#include <app/web_links.h>
+#include <app/web/web_links.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include <app/editor/mark_highlighter.h>
+#include <app/editor/marks/mark_highlighter.h>
 #include <app/settings_check/rotation_budget_line.h>
 #include <app/settings_check/settings_check.h>
 #include <app/startup.h>

@@ -1,4 +1,4 @@
-#include <app/editor/line_marks.h>
+#include <app/editor/marks/line_marks.h>
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <cfg/overloaded.h>

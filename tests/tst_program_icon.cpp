@@ -1,5 +1,5 @@
 // The program's icon on its windows, and the name the desktop knows the program by.
-#include <app/about_window.h>
+#include <app/about/about_window.h>
 #include <app/main_window.h>
 #include <app/startup.h>
 #include <memory>

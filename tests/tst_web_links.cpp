@@ -1,8 +1,8 @@
 #include <app/accessibility/spoken_notice.h>
-#include <app/desktop_opener.h>
 #include <app/startup.h>
 #include <app/status_bar_arbiter.h>
-#include <app/web_links.h>
+#include <app/web/desktop_opener.h>
+#include <app/web/web_links.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>

@@ -1,5 +1,5 @@
-#include <app/editor/mark_signs.h>
-#include <app/editor/spoken_findings.h>
+#include <app/editor/marks/mark_signs.h>
+#include <app/editor/marks/spoken_findings.h>
 #include <app/settings_check/settings_marks.h>
 #include <pages/common/hint.h>
 #include <pages/common/setting_form.h>

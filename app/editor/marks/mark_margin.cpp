@@ -1,7 +1,7 @@
-#include <app/editor/line_marks.h>
 #include <app/editor/line_numbering.h>
-#include <app/editor/mark_margin.h>
-#include <app/editor/mark_signs.h>
+#include <app/editor/marks/line_marks.h>
+#include <app/editor/marks/mark_margin.h>
+#include <app/editor/marks/mark_signs.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <pages/common/colours.h>
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
-#include <app/editor/line_marks.h>
 #include <app/editor/line_numbering.h>
-#include <app/editor/spoken_findings.h>
+#include <app/editor/marks/line_marks.h>
+#include <app/editor/marks/spoken_findings.h>
 #include <QRegularExpression>
 #include <QTextBlock>
 

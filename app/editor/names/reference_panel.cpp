@@ -1,6 +1,6 @@
 #include <app/cards/card_text.h>
-#include <app/editor/cvar_names.h>
-#include <app/editor/reference_panel.h>
+#include <app/editor/names/cvar_names.h>
+#include <app/editor/names/reference_panel.h>
 #include <cfg/reference/cvar_reference.h>
 #include <pages/common/colours.h>
 #include <pages/common/hint.h>

@@ -1,4 +1,4 @@
-#include <app/desktop_opener.h>
+#include <app/web/desktop_opener.h>
 #include <QTimer>
 #include <QUrl>
 #include <utility>

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <app/editor/line_marks.h>
+#include <app/editor/marks/line_marks.h>
 #include <QStringList>
 #include <QTextBlock>
 

@@ -1,9 +1,9 @@
-#include <app/about_window.h>
+#include <app/about/about_window.h>
 #include <app/accessibility/announcer.h>
+#include <app/keyboard/page_switch_keys.h>
 #include <app/looks/app_looks.h>
-#include <app/page_switch_keys.h>
 #include <app/program_name.h>
-#include <app/web_links.h>
+#include <app/web/web_links.h>
 #include <pages/common/emblem.h>
 #include <pages/common/hint.h>
 #include <pages/common/widget_look.h>

@@ -1,4 +1,4 @@
-#include <app/editor/finding_count.h>
+#include <app/editor/marks/finding_count.h>
 #include <app/looks/app_looks.h>
 #include <cfg/counted.h>
 #include <pages/common/widget_look.h>

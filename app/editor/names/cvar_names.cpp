@@ -1,4 +1,4 @@
-#include <app/editor/cvar_names.h>
+#include <app/editor/names/cvar_names.h>
 #include <array>
 #include <cfg/reading/text/command_splitter.h>
 #include <cfg/reading/text/command_tokenizer.h>

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <app/editor/line_marks.h>
-#include <app/editor/mark_highlighter.h>
+#include <app/editor/marks/line_marks.h>
+#include <app/editor/marks/mark_highlighter.h>
 #include <cfg/reading/config_reader.h>
 #include <QScopedValueRollback>
 #include <QTextDocument>

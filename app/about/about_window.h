@@ -1,6 +1,6 @@
 #pragma once
 
-#include <app/web_links.h>
+#include <app/web/web_links.h>
 #include <QDialog>
 
 class QLabel;

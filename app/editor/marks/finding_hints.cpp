@@ -1,9 +1,9 @@
 #include <app/cards/card_text.h>
-#include <app/editor/cvar_names.h>
-#include <app/editor/finding_hints.h>
-#include <app/editor/line_marks.h>
-#include <app/editor/mark_highlighter.h>
-#include <app/editor/mark_margin.h>
+#include <app/editor/marks/finding_hints.h>
+#include <app/editor/marks/line_marks.h>
+#include <app/editor/marks/mark_highlighter.h>
+#include <app/editor/marks/mark_margin.h>
+#include <app/editor/names/cvar_names.h>
 #include <app/status_bar_arbiter.h>
 #include <cfg/reference/cvar_reference.h>
 #include <QHelpEvent>

@@ -1,9 +1,9 @@
-#include <app/editor/editor_check.h>
-#include <app/editor/finding_count.h>
-#include <app/editor/finding_hints.h>
-#include <app/editor/finding_navigation.h>
-#include <app/editor/mark_highlighter.h>
-#include <app/editor/mark_margin.h>
+#include <app/editor/marks/editor_check.h>
+#include <app/editor/marks/finding_count.h>
+#include <app/editor/marks/finding_hints.h>
+#include <app/editor/marks/finding_navigation.h>
+#include <app/editor/marks/mark_highlighter.h>
+#include <app/editor/marks/mark_margin.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <QPlainTextEdit>
 #include <QStatusBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <app/editor/mark_kinds.h>
+#include <app/editor/marks/mark_kinds.h>
 #include <cfg/reading/findings/finding.h>
 #include <optional>
 #include <QList>

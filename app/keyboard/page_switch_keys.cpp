@@ -1,4 +1,4 @@
-#include <app/page_switch_keys.h>
+#include <app/keyboard/page_switch_keys.h>
 #include <QShortcut>
 #include <QTabWidget>
 

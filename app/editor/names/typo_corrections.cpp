@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <app/editor/cvar_names.h>
-#include <app/editor/line_marks.h>
-#include <app/editor/typo_corrections.h>
+#include <app/editor/marks/line_marks.h>
+#include <app/editor/names/cvar_names.h>
+#include <app/editor/names/typo_corrections.h>
 #include <functional>
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include <app/edge_anchors.h>
+#include <app/looks/edge_anchors.h>
 #include <QEvent>
 #include <QWidget>
 

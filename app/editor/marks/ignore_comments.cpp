@@ -1,4 +1,4 @@
-#include <app/editor/ignore_comments.h>
+#include <app/editor/marks/ignore_comments.h>
 #include <cfg/reading/text/tolvane_comments.h>
 #include <QPlainTextEdit>
 #include <QRegularExpression>

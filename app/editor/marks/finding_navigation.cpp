@@ -1,8 +1,8 @@
 #include <app/accessibility/announcer.h>
-#include <app/editor/finding_navigation.h>
-#include <app/editor/line_marks.h>
 #include <app/editor/line_numbering.h>
-#include <app/editor/spoken_findings.h>
+#include <app/editor/marks/finding_navigation.h>
+#include <app/editor/marks/line_marks.h>
+#include <app/editor/marks/spoken_findings.h>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 

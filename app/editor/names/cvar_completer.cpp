@@ -1,4 +1,4 @@
-#include <app/editor/cvar_completer.h>
+#include <app/editor/names/cvar_completer.h>
 #include <app/editor/paste_guarded_editor.h>
 #include <array>
 #include <cfg/reference/cvar_reference.h>

@@ -1,4 +1,4 @@
-#include <app/return_presses_buttons.h>
+#include <app/keyboard/return_presses_buttons.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>

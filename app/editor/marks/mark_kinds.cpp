@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <app/editor/mark_kinds.h>
+#include <app/editor/marks/mark_kinds.h>
 #include <pages/common/colours.h>
 
 namespace app {

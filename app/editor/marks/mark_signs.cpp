@@ -1,4 +1,4 @@
-#include <app/editor/mark_signs.h>
+#include <app/editor/marks/mark_signs.h>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "site_address.h"
 
-#include <app/desktop_opener.h>
-#include <app/web_links.h>
+#include <app/web/desktop_opener.h>
+#include <app/web/web_links.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
