@@ -16,13 +16,13 @@
 #include <app/web/web_links.h>
 #include <app/workflow/file_drop.h>
 #include <app/workflow/unsaved_work.h>
-#include <cfg/cfg_generator.h>
 #include <cfg/counted.h>
 #include <cfg/file/cfg_file.h>
 #include <cfg/file/cfg_file_reader.h>
 #include <cfg/reading/config_reader.h>
 #include <cfg/reading/findings/finding_kinds.h>
 #include <cfg/reading/text/tolvane_comments.h>
+#include <cfg/writing/cfg_generator.h>
 #include <pages/common/hint.h>
 #include <pages/common/settings_page.h>
 #include <pages/settings_pages.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cfg/setting_row.h>
+#include <cfg/writing/setting_row.h>
 #include <QList>
 #include <QStringList>
 

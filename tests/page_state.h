@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cfg/cfg_generator.h>
-#include <cfg/memory_setting_values.h>
+#include <cfg/settings/memory_setting_values.h>
+#include <cfg/writing/cfg_generator.h>
 #include <pages/page_definitions.h>
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include <cfg/cfg_generator.h>
 #include <cfg/cfg_line.h>
+#include <cfg/writing/cfg_generator.h>
 #include <QTest>
 
 using namespace cfg;

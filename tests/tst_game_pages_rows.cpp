@@ -1,5 +1,5 @@
 #include <cfg/cfg_text.h>
-#include <cfg/memory_setting_values.h>
+#include <cfg/settings/memory_setting_values.h>
 #include <pages/game_options/game_options_table.h>
 #include <pages/gametypes/gametypes_table.h>
 #include <pages/map_rotation/map_rotation_table.h>

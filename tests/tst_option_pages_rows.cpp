@@ -1,5 +1,5 @@
 #include <cfg/cfg_text.h>
-#include <cfg/memory_setting_values.h>
+#include <cfg/settings/memory_setting_values.h>
 #include <pages/network_options/network_options_table.h>
 #include <pages/server_options/server_options_table.h>
 #include <QTest>

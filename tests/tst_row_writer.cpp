@@ -1,6 +1,6 @@
 #include <cfg/cfg_text.h>
-#include <cfg/memory_setting_values.h>
-#include <cfg/row_writer.h>
+#include <cfg/settings/memory_setting_values.h>
+#include <cfg/writing/row_writer.h>
 #include <QTest>
 
 using namespace cfg;

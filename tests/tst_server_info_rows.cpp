@@ -1,5 +1,5 @@
 #include <cfg/cfg_text.h>
-#include <cfg/memory_setting_values.h>
+#include <cfg/settings/memory_setting_values.h>
 #include <pages/server_info/location_names.h>
 #include <pages/server_info/server_info_table.h>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include <app/editor/paste_guarded_editor.h>
 #include <app/main_window.h>
 #include <app/startup.h>
-#include <cfg/cfg_generator.h>
+#include <cfg/writing/cfg_generator.h>
 #include <memory>
 #include <pages/page_definitions.h>
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include <app/settings_check/page_check.h>
-#include <cfg/cfg_generator.h>
 #include <cfg/reading/config_reader.h>
+#include <cfg/writing/cfg_generator.h>
 #include <pages/common/settings_page.h>
 #include <pages/common/table_page.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cfg/engine_name.h>
-#include <cfg/setting_row.h>
+#include <cfg/writing/setting_row.h>
 #include <QHash>
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include <cfg/overloaded.h>
-#include <cfg/row_writer.h>
-#include <cfg/setting_values.h>
+#include <cfg/settings/setting_values.h>
+#include <cfg/writing/row_writer.h>
 #include <pages/common/page_definition.h>
 
 namespace pages {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cfg/memory_setting_values.h>
-#include <cfg/setting_table.h>
+#include <cfg/settings/memory_setting_values.h>
+#include <cfg/settings/setting_table.h>
 #include <optional>
 #include <pages/common/description.h>
 #include <pages/common/look.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cfg/cfg_section.h>
+#include <cfg/writing/cfg_section.h>
 #include <pages/common/page_info.h>
 #include <QWidget>
 

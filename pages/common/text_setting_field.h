@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cfg/setting_table.h>
+#include <cfg/settings/setting_table.h>
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cfg/setting_values.h>
+#include <cfg/settings/setting_values.h>
 #include <QHash>
 
 class QWidget;

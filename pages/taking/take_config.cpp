@@ -1,5 +1,5 @@
-#include <cfg/cfg_generator.h>
 #include <cfg/taking/last_rows.h>
+#include <cfg/writing/cfg_generator.h>
 #include <pages/common/table_page.h>
 #include <pages/taking/take_config.h>
 #include <pages/taking/taken_values.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cfg/memory_setting_values.h>
+#include <cfg/settings/memory_setting_values.h>
 #include <pages/common/page_definition.h>
 
 namespace cfg {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cfg/cfg_section.h>
 #include <cfg/cfg_text.h>
+#include <cfg/writing/cfg_section.h>
 #include <QList>
 
 namespace cfg {

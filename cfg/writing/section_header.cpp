@@ -1,6 +1,6 @@
 #include <cfg/cfg_line.h>
 #include <cfg/cfg_text.h>
-#include <cfg/section_header.h>
+#include <cfg/writing/section_header.h>
 
 namespace cfg {
 

@@ -1,4 +1,4 @@
-#include <cfg/setting_table.h>
+#include <cfg/settings/setting_table.h>
 
 namespace cfg {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cfg/memory_setting_values.h>
 #include <cfg/overloaded.h>
+#include <cfg/settings/memory_setting_values.h>
 
 namespace cfg {
 

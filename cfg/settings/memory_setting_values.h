@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cfg/setting_table.h>
-#include <cfg/setting_values.h>
+#include <cfg/settings/setting_table.h>
+#include <cfg/settings/setting_values.h>
 #include <QHash>
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include <cfg/cfg_text.h>
 #include <cfg/overloaded.h>
-#include <cfg/row_writer.h>
-#include <cfg/setting_values.h>
+#include <cfg/settings/setting_values.h>
+#include <cfg/writing/row_writer.h>
 
 namespace cfg {
 namespace {

@@ -1,5 +1,5 @@
-#include <cfg/cfg_generator.h>
-#include <cfg/section_header.h>
+#include <cfg/writing/cfg_generator.h>
+#include <cfg/writing/section_header.h>
 #include <utility>
 
 namespace cfg {

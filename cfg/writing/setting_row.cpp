@@ -1,4 +1,4 @@
-#include <cfg/setting_row.h>
+#include <cfg/writing/setting_row.h>
 
 namespace cfg {
 
