@@ -229,6 +229,23 @@ private Q_SLOTS:
         QCOMPARE(colour == pages::colours::kBudgetOver, tooLong);
     }
 
+    // The line stands just under the field, whole, at any size of the window.
+    void theBudgetStandsInSightUnderTheField() {
+        auto* field = m_ui.reach<QLineEdit>("edRotation");
+        auto* line = m_ui.find<QLabel>("rotationBudget");
+        for (const QSize size : {m_ui.window()->minimumSize(), QSize(1200, 900)}) {
+            m_ui.window()->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY(line->isVisible());
+            const QRect fieldOnPage(field->mapTo(line->parentWidget(), QPoint(0, 0)),
+                                    field->size());
+            QCOMPARE(line->x(), fieldOnPage.x());
+            QVERIFY(line->y() > fieldOnPage.bottom());
+            QVERIFY(line->y() < fieldOnPage.bottom() + 8);
+            QCOMPARE(line->visibleRegion().boundingRect(), line->rect());
+        }
+    }
+
     // The budget names the maps that the version's stock game lacks, each once, and says what an
     // empty rotation asks of the command line.
     void theBudgetNamesWhatTheServerNeeds_data() {

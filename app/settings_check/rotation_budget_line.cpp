@@ -2,14 +2,27 @@
 #include <cfg/reading/server/rotation_budget.h>
 #include <cfg/reading/text/tolvane_comments.h>
 #include <pages/common/colours.h>
+#include <pages/common/settings_page.h>
 #include <pages/common/widget_look.h>
 #include <QEvent>
 #include <QLineEdit>
 
 namespace app {
 
+namespace {
+
+// The field's own parent ends just under it, so the line stands on the page that holds it.
+QWidget* pageOf(QLineEdit* rotation) {
+    QWidget* page = rotation->parentWidget();
+    while (page->parentWidget() && !qobject_cast<pages::SettingsPage*>(page))
+        page = page->parentWidget();
+    return page;
+}
+
+} // namespace
+
 RotationBudgetLine::RotationBudgetLine(QLineEdit* rotation, cfg::GameVersion game)
-    : QLabel(rotation->parentWidget())
+    : QLabel(pageOf(rotation))
     , m_rotation(rotation)
     , m_game(game) {
     setObjectName("rotationBudget");
@@ -18,7 +31,10 @@ RotationBudgetLine::RotationBudgetLine(QLineEdit* rotation, cfg::GameVersion gam
     small.setPointSizeF(small.pointSizeF() * 0.9);
     setFont(small);
     connect(rotation, &QLineEdit::textChanged, this, &RotationBudgetLine::update);
-    rotation->installEventFilter(this);
+    // The field moves with each widget between it and the page.
+    for (QWidget* moving = rotation; moving != parentWidget(); moving = moving->parentWidget())
+        moving->installEventFilter(this);
+    parentWidget()->installEventFilter(this);
     update();
     show();
 }
@@ -62,12 +78,12 @@ void RotationBudgetLine::update() {
 
 // Just under the field, as wide as it: the layout of the page stays as it is.
 void RotationBudgetLine::place() {
-    const QRect field = m_rotation->geometry();
+    const QRect field(m_rotation->mapTo(parentWidget(), QPoint(0, 0)), m_rotation->size());
     setGeometry(field.left(), field.bottom() + 3, field.width(), fontMetrics().height());
 }
 
 bool RotationBudgetLine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_rotation && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (m_rotation && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         place();
     return QLabel::eventFilter(watched, event);
 }
