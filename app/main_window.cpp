@@ -197,6 +197,8 @@ void MainWindow::buildPages(pages::PageBuilding building) {
     m_settingsCheck = new SettingsCheck(m_pages, m_tabs);
     connect(m_settingsCheck, &SettingsCheck::silencedChanged, m_editorPage->marks(),
             &MarkHighlighter::setSilenced);
+    connect(m_settingsCheck, &SettingsCheck::checked, m_statusBarArbiter,
+            &StatusBarArbiter::hintsChanged);
 }
 
 // Closing asks first about work that is not saved. A window already closed is not asked

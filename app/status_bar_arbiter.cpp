@@ -2,6 +2,7 @@
 #include <app/accessibility/announcer.h>
 #include <app/status_bar_arbiter.h>
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -118,6 +119,20 @@ QString StatusBarArbiter::focusHint() const {
     if (parent && parent != m_window && parent->focusPolicy() != Qt::NoFocus)
         return parent->statusTip();
     return {};
+}
+
+void StatusBarArbiter::hintsChanged() {
+    if (!m_pointerHint.isEmpty()) {
+        // The toolkit tells a hint only as the pointer enters; the one under it may have changed.
+        for (const QWidget* under = QApplication::widgetAt(QCursor::pos()); under;
+             under = under->parentWidget()) {
+            if (!under->statusTip().isEmpty()) {
+                m_pointerHint = under->statusTip();
+                break;
+            }
+        }
+    }
+    refresh();
 }
 
 void StatusBarArbiter::refresh() {

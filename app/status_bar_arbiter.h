@@ -35,6 +35,8 @@ public:
     void setCursorFinding(QWidget* editor, const QString& sentence);
 
     QString shownText() const;
+    // The controls' hints have changed (a check marked some): the bar shows them as they are now.
+    void hintsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <tests/accessibility_catcher.h>
 #include <tests/window_fixture.h>
@@ -142,9 +143,13 @@ private Q_SLOTS:
         const QString toolTip = field->toolTip();
         const QString description = field->accessibleDescription();
         const QString statusTip = field->statusTip();
+        field->setFocus();
         setText("edDmSL", "2.5");
         check()->checkNow();
         QVERIFY(field->toolTip().startsWith(QStringLiteral("The game")));
+        // The bar shows the focused field's finding as soon as it is marked.
+        QVERIFY(
+            m_ui.window()->statusBar()->currentMessage().startsWith(QStringLiteral("The game")));
         QVERIFY(field->toolTip().endsWith(toolTip));
         QVERIFY(field->statusTip().endsWith(statusTip));
         QVERIFY(field->accessibleDescription().endsWith(description));
@@ -182,9 +187,26 @@ private Q_SLOTS:
         check()->checkNow();
         QVERIFY(!m_ui.tabs()->tabIcon(tab).isNull());
         QCOMPARE(m_ui.tabs()->tabText(tab), caption);
+        QVERIFY(tabShowsColour(tab));
         setText("edDmSL", "25");
         check()->checkNow();
         QVERIFY(m_ui.tabs()->tabIcon(tab).isNull());
+        QVERIFY(!tabShowsColour(tab));
+    }
+
+    // The captions are black and grey on white: within the focus ring, only a sign brings colour
+    // into a tab.
+    bool tabShowsColour(int tab) {
+        QTabBar* bar = m_ui.tabs()->tabBar();
+        QCoreApplication::processEvents();
+        const QImage shown = bar->grab(bar->tabRect(tab).adjusted(4, 4, -4, -4)).toImage();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y).hsvSaturation() > 100)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // The check waits for a pause in the typing, and reads nothing before a setting changes.

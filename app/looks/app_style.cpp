@@ -36,6 +36,7 @@ constexpr QMargins kCheckPadding(1, 1, 1, 1);
 constexpr int kTabPadding = 9;
 constexpr int kTabHeight = 20;
 constexpr int kTabGap = 1;
+constexpr int kTabIconGap = 4;
 // A group box: its frame starts 7 px down, where its title sits 8 px from the left.
 constexpr int kGroupFrameTop = 7;
 constexpr int kGroupTitleLeft = 8;
@@ -392,7 +393,18 @@ void AppStyle::drawTabLabel(const QStyleOption* option, QPainter* painter) const
     const QRect text = option->rect.adjusted(1 + kTabPadding, 1, -(1 + kTabPadding + kTabGap), 0);
     painter->save();
     painter->setPen(option->state & State_Selected ? QColor(Qt::black) : pages::colours::kText);
-    painter->drawText(text, Qt::AlignCenter | Qt::TextHideMnemonic, tab->text);
+    if (tab->icon.isNull()) {
+        painter->drawText(text, Qt::AlignCenter | Qt::TextHideMnemonic, tab->text);
+    } else {
+        // The sign before the caption, the two centred together as the caption alone would be.
+        const QSize sign = tab->iconSize;
+        const int captionWidth = option->fontMetrics.horizontalAdvance(tab->text);
+        const int left = text.center().x() - (sign.width() + kTabIconGap + captionWidth) / 2;
+        tab->icon.paint(painter,
+                        QRect(QPoint(left, text.center().y() - sign.height() / 2 + 1), sign));
+        painter->drawText(text.adjusted(left + sign.width() + kTabIconGap - text.left(), 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, tab->text);
+    }
     painter->restore();
     if (option->state & State_HasFocus)
         drawFocusRing(painter, option->rect.adjusted(1, 1, -(1 + kTabGap), -1));

@@ -44,7 +44,9 @@ QLineEdit* fieldOf(QWidget* control) {
 SettingsMarks::SettingsMarks(const QList<pages::SettingsPage*>& pages, QTabWidget* tabs)
     : QObject(tabs)
     , m_pages(pages)
-    , m_tabs(tabs) {}
+    , m_tabs(tabs) {
+    m_tabs->setIconSize(QSize(kSignSide, kSignSide));
+}
 
 QString SettingsMarks::said(const QList<cfg::Finding>& findings, bool hideValues) {
     QStringList sentences;
