@@ -178,6 +178,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             return misused(QStringLiteral("unknown option %1").arg(argument));
         }
     }
+    if (line.allFindings && !check)
+        return misused(QStringLiteral("--all goes with --check"));
     if (explain) {
         if (positional.size() != 1 || check)
             return misused(QStringLiteral("--explain takes one code or cvar name"));
@@ -192,8 +194,6 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         line.files = positional;
         return line;
     }
-    if (line.allFindings)
-        return misused(QStringLiteral("--all goes with --check"));
     if (positional.size() > 1)
         return misused(QStringLiteral("the window opens one file at a time"));
     line.fileToOpen = positional.value(0);
@@ -234,16 +234,17 @@ int CommandLine::run(std::FILE* out, std::FILE* err) const {
 
 QString CommandLine::usage() {
     return QStringLiteral(
-        "Usage: tolvane [FILE]\n"
+        "Usage: tolvane [--game VERSION] [FILE]\n"
         "       tolvane --check [--all] [--game VERSION] FILE...\n"
         "       tolvane --explain [--game VERSION] CODE|CVAR\n"
         "       tolvane --help | --version\n"
         "\n"
-        "Without --check, starts the window; a FILE named is opened in it.\n"
+        "Without --check, starts the window, reading as --game says; a FILE named is\n"
+        "opened in it.\n"
         "\n"
-        "  --check FILE...  check each FILE as Call of Duty 2's server reads it and print\n"
-        "                   FILE:LINE:COLUMN: error|warning: what the game does instead\n"
-        "                   [CODE]; - reads standard input\n"
+        "  --check FILE...  check each FILE as Call of Duty 2's server reads it, and\n"
+        "                   print FILE:LINE:COLUMN: error|warning: what the game does\n"
+        "                   instead [CODE]; - reads standard input\n"
         "  --all            print the findings that the file's comments silence too\n"
         "  --game VERSION   read as the stock server 1.0, 1.2 or 1.3 (1.3 unless told; a\n"
         "                   file's comment \"// tolvane: game 1.2\" goes over it)\n"
@@ -252,8 +253,9 @@ QString CommandLine::usage() {
         "  --help           print this help\n"
         "  --version        print the version\n"
         "\n"
-        "A comment \"// tolvane: ignore CODE[,CODE...]\" silences the codes on the next line\n"
-        "that holds a command, and \"// tolvane: ignore-file CODE[,CODE...]\" in the file.\n"
+        "A comment \"// tolvane: ignore CODE[,CODE...]\" silences the codes on the next\n"
+        "line that holds a command, and \"// tolvane: ignore-file CODE[,CODE...]\" in\n"
+        "the whole file.\n"
         "\n"
         "Exit status of --check: 0 when nothing is found, 1 when something is, 2 when a\n"
         "file cannot be read.\n");

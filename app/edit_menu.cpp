@@ -205,6 +205,12 @@ void EditMenu::choose(cfg::GameVersion game) {
     Q_EMIT gameChosen(game);
 }
 
+void EditMenu::startWith(cfg::GameVersion game) {
+    m_game = game;
+    showGameRead(game, false);
+    Q_EMIT gameChosen(game);
+}
+
 void EditMenu::showGameRead(cfg::GameVersion game, bool fromComment) {
     const cfg::GameVersion shown = fromComment ? game : m_game;
     for (QAction* item : m_games->actions())

@@ -25,6 +25,8 @@ public:
     void setEditorOpen(bool open);
     // The version chosen in the menu, which a comment of the text goes over.
     cfg::GameVersion game() const { return m_game; }
+    // Chooses `game` as the program starts, before any text is open: `--game` on its command line.
+    void startWith(cfg::GameVersion game);
 
 Q_SIGNALS:
     void gameChosen(cfg::GameVersion game);

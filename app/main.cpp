@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     app::initApplication(application);
-    const std::unique_ptr<app::MainWindow> window = app::startMainWindow(commandLine.fileToOpen);
+    const std::unique_ptr<app::MainWindow> window =
+        app::startMainWindow(commandLine.fileToOpen, commandLine.game);
     return application.exec();
 }

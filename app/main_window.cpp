@@ -195,8 +195,6 @@ void MainWindow::buildPages(pages::PageBuilding building) {
     m_editorPage = new EditorPage(m_statusBarArbiter, statusBar(), m_tabs);
     m_tabs->addTab(m_editorPage, EditorPage::info().tabCaption);
     m_settingsCheck = new SettingsCheck(m_pages, m_tabs);
-    connect(m_settingsCheck, &SettingsCheck::silencedChanged, m_editorPage->marks(),
-            &MarkHighlighter::setSilenced);
     connect(m_settingsCheck, &SettingsCheck::checked, m_statusBarArbiter,
             &StatusBarArbiter::hintsChanged);
 }
@@ -295,6 +293,10 @@ void MainWindow::setShownAndEnabled(QWidget* widget, bool on) {
     }
 }
 
+void MainWindow::startWithGame(cfg::GameVersion game) {
+    m_editMenu->startWith(game);
+}
+
 void MainWindow::btnFinishClick() {
     createScript();
 }
@@ -309,18 +311,26 @@ void MainWindow::createScript() {
     m_editorPage->focusAtStart();
 }
 
-// The codes silenced on the pages stay silenced in the text, and in the file it is saved to.
+// The codes silenced on the pages stay silenced in the text, by its own comment, and so in the
+// file it is saved to and in the Editor, which reads the text alone.
 cfg::CfgText MainWindow::withSilencedCodes(const cfg::CfgText& script) const {
+    const QString comment = silencedCodesComment();
+    if (comment.isEmpty())
+        return script;
+    cfg::CfgText text;
+    text.append(comment);
+    text.append(script);
+    return text;
+}
+
+QString MainWindow::silencedCodesComment() const {
     QStringList codes;
     for (cfg::FindingKind kind : m_settingsCheck->silenced())
         codes.append(QString::fromLatin1(cfg::FindingKinds::of(kind).code));
     if (codes.isEmpty())
-        return script;
+        return {};
     codes.sort();
-    cfg::CfgText text;
-    text.append(cfg::TolvaneComments::ignoreComment(codes.join(u','), true));
-    text.append(script);
-    return text;
+    return cfg::TolvaneComments::ignoreComment(codes.join(u','), true);
 }
 
 void MainWindow::btnRecClick() {
@@ -336,8 +346,12 @@ void MainWindow::backToSettings() {
     const bool takeText = m_unsavedWork->textChangedSinceStart();
     const QList<cfg::ReadCommand> commands =
         cfg::ConfigReader::read(text, u'\n', {.game = m_editMenu->game()}).commands;
-    const pages::LineHolding holding = takeText ? pages::holdingOnceTaken(m_pages, lines, commands)
-                                                : pages::holdingOf(m_pages, lines, commands);
+    pages::LineHolding holding = takeText ? pages::holdingOnceTaken(m_pages, lines, commands)
+                                          : pages::holdingOf(m_pages, lines, commands);
+    // "Create!" writes the comment of the codes ignored on the pages again.
+    holding.notHeld.removeIf([&lines, comment = silencedCodesComment()](const auto& line) {
+        return !comment.isEmpty() && lines.value(line.key()).trimmed() == comment;
+    });
     if (!recreateDropsNothingUnasked(int(holding.notHeld.size())))
         return;
     if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)

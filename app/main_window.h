@@ -5,6 +5,7 @@
 #include <app/workflow/save_dialog.h>
 #include <app/workflow/save_question.h>
 #include <app/workflow/work_at_risk.h>
+#include <cfg/game_version.h>
 #include <functional>
 #include <memory>
 #include <pages/settings_pages.h>
@@ -61,6 +62,8 @@ public:
     // from there (QTimer::singleShot(0, ...)), the file is read once the loop has started, and
     // the window can show before a large file is laid out.
     bool openFile(const QString& path);
+    // The game version that the pages and the Editor read as, where no comment names one.
+    void startWithGame(cfg::GameVersion game);
 
     SaveDialog& saveDialog() { return m_saveDialog; }
     OpenDialog& openDialog() { return m_openDialog; }
@@ -90,6 +93,8 @@ private:
     // Writes the pages' script into the Editor and moves to `Generated`.
     void createScript();
     cfg::CfgText withSilencedCodes(const cfg::CfgText& script) const;
+    // The comment that silences them in the text; none while no code is ignored.
+    QString silencedCodesComment() const;
     // Throws the script away and opens the settings pages again, once what that would lose is
     // settled with the user.
     void backToSettings();

@@ -31,8 +31,9 @@ void initApplication(QApplication& application) {
     pressFocusedButtonsWithReturn(application);
 }
 
-std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen) {
+std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen, cfg::GameVersion game) {
     auto window = std::make_unique<MainWindow>(pages::PageBuilding::WhenFirstShown);
+    window->startWithGame(game);
     window->show();
     if (!fileToOpen.isEmpty()) {
         QTimer::singleShot(0, window.get(),

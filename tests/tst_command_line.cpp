@@ -57,6 +57,12 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every line fits a terminal of 80 columns without wrapping.
+    void usageFitsATerminal() {
+        for (const QString& line : app::CommandLine::usage().split(u'\n'))
+            QVERIFY2(line.size() < 80, qPrintable(line));
+    }
+
     void initTestCase() {
         QVERIFY(m_folder.isValid());
         QVERIFY(writeFile(m_folder.filePath("clean.cfg"), kClean));
@@ -180,6 +186,9 @@ private Q_SLOTS:
         QTest::newRow("--all without --check")
             << QStringList{"--all", "a.cfg"} << QByteArray() << 2 << QByteArray()
             << QByteArray("tolvane: --all goes with --check\nUsage: tolvane");
+        QTest::newRow("--all with --explain")
+            << QStringList{"--explain", "value-refused", "--all"} << QByteArray() << 2
+            << QByteArray() << QByteArray("tolvane: --all goes with --check\nUsage: tolvane");
         QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0
                                  << QByteArray("tolvane " TOLVANE_VERSION "\n") << QByteArray();
     }
@@ -233,7 +242,7 @@ private Q_SLOTS:
         const Run run = runTolvane({"--help"}, m_folder.path());
         QCOMPARE(run.status, 0);
         QVERIFY(run.err.isEmpty());
-        QVERIFY(run.out.contains("tolvane [FILE]"));
+        QVERIFY(run.out.contains("tolvane [--game VERSION] [FILE]"));
         QVERIFY(run.out.contains("tolvane --check [--all] [--game VERSION] FILE..."));
         QVERIFY(run.out.contains("tolvane --explain [--game VERSION] CODE|CVAR"));
     }

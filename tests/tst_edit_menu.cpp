@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -116,6 +117,19 @@ private Q_SLOTS:
         QCOMPARE(codesIn(m_ui.editor()), QStringList{"write-protected"});
         m_ui.action("menuGame10")->trigger();
         QVERIFY(m_ui.action("menuGame10")->isChecked());
+        QCOMPARE(codesIn(m_ui.editor()), QStringList{"punkbuster-not-in-version"});
+    }
+
+    // `--game 1.0` on the command line: the window starts reading as 1.0, the pages too.
+    void windowStartsWithTheVersionAsked() {
+        m_ui.close();
+        m_ui.open(cfg::GameVersion::V1_0);
+        QVERIFY(m_ui.action("menuGame10")->isChecked());
+        auto* rotation = m_ui.reach<QLineEdit>("edRotation");
+        rotation->setText("gametype tdm map mp_harbor");
+        QVERIFY(m_ui.find<QLabel>("rotationBudget")->text().contains("mp_harbor"));
+        m_ui.click("btnFinish");
+        m_ui.editor()->setPlainText("pb_sv_enable\nset sv_punkbuster 1");
         QCOMPARE(codesIn(m_ui.editor()), QStringList{"punkbuster-not-in-version"});
     }
 

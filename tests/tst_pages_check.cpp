@@ -2,6 +2,7 @@
 #include <app/settings_check/rotation_budget_line.h>
 #include <app/settings_check/settings_check.h>
 #include <app/startup.h>
+#include <app/workflow/recreate_question.h>
 #include <pages/common/colours.h>
 #include <QApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <tests/accessibility_catcher.h>
 #include <tests/window_fixture.h>
@@ -358,7 +360,24 @@ private Q_SLOTS:
         QVERIFY(codesOn("edReserved").isEmpty());
         const QString after = createdScript();
         QCOMPARE(after, "// tolvane: ignore-file number-read-as\n" + before);
-        QCOMPARE(m_ui.find<app::EditorPage>("TabSheet8")->marks()->markedLines(), 0);
+        app::MarkHighlighter* marks = m_ui.find<app::EditorPage>("TabSheet8")->marks();
+        QCOMPARE(marks->markedLines(), 0);
+
+        // "Create!" writes the comment again: "Recreate!" has nothing to ask about it.
+        app::RecreateQuestion& question = m_ui.window()->recreateQuestion();
+        question.setNextAnswer(app::RecreateQuestion::Answer::Cancel);
+        m_ui.click("btnRec");
+        QVERIFY(question.answerWaiting());
+        question.forgetNextAnswer();
+        QCOMPARE(m_ui.visibleTabs().size(), 7);
+
+        // The Editor reads the text alone, as the game and the command line do: without the
+        // comment, the findings are marked again.
+        createdScript();
+        QTextCursor firstLine(m_ui.editor()->document());
+        firstLine.select(QTextCursor::LineUnderCursor);
+        firstLine.removeSelectedText();
+        QCOMPARE(marks->markedLines(), 2);
     }
 
     // The check never changes a value: what "Create!" writes after a check is what the

@@ -66,8 +66,8 @@ inline QString startUpScript(cfg::SectionHeaders headers,
 class WindowFixture {
 public:
     // As the program starts it: a page's controls are made when the page is first shown.
-    void open() {
-        m_window = app::startMainWindow();
+    void open(cfg::GameVersion game = cfg::GameVersion::V1_3) {
+        m_window = app::startMainWindow({}, game);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     // Only for tests of that way of building: every page's controls made with the window.

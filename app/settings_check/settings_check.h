@@ -27,7 +27,8 @@ public:
 
     // The version to read as; the marks follow at once where any are shown.
     void setGame(cfg::GameVersion game);
-    // Silences a code on every page and in the Editor, for as long as the program runs.
+    // Silences a code on every page, for as long as the program runs; "Create!" writes a comment
+    // that silences it in the text.
     void silence(cfg::FindingKind kind);
     const QSet<cfg::FindingKind>& silenced() const { return m_silenced; }
 

@@ -89,9 +89,9 @@ void MarkHighlighter::readAgain() {
     // reading.
     QString raw = text->toRawText();
     const QList<BlockPlace> places = takeLineSeparators(raw);
-    cfg::ConfigReading reading = cfg::ConfigReader::read(
-        raw, QChar::ParagraphSeparator,
-        {.game = m_game, .keep = cfg::ConfigReader::Keep::FindingsOnly, .silenced = m_silenced});
+    cfg::ConfigReading reading =
+        cfg::ConfigReader::read(raw, QChar::ParagraphSeparator,
+                                {.game = m_game, .keep = cfg::ConfigReader::Keep::FindingsOnly});
     QList<cfg::Finding>& findings = reading.findings;
     for (cfg::Finding& finding : findings) {
         if (!places.isEmpty()) {
@@ -139,13 +139,6 @@ void MarkHighlighter::setGame(cfg::GameVersion game) {
     if (game == m_game)
         return;
     m_game = game;
-    readAgain();
-}
-
-void MarkHighlighter::setSilenced(const QSet<cfg::FindingKind>& silenced) {
-    if (silenced == m_silenced)
-        return;
-    m_silenced = silenced;
     readAgain();
 }
 

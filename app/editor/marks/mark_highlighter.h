@@ -19,8 +19,6 @@ public:
 
     // The version that the check reads as, unless a comment of the text names one.
     void setGame(cfg::GameVersion game);
-    // Codes left out wherever the text is, as its own comments leave them out.
-    void setSilenced(const QSet<cfg::FindingKind>& silenced);
     // The version that the text was last read as.
     cfg::GameVersion gameRead() const { return m_gameRead; }
 
@@ -49,7 +47,6 @@ private:
 
     cfg::GameVersion m_game = cfg::GameVersion::V1_3;
     cfg::GameVersion m_gameRead = cfg::GameVersion::V1_3;
-    QSet<cfg::FindingKind> m_silenced;
     int m_markedLines = 0;
     int m_stoppingLines = 0;
     bool m_reading = false;
