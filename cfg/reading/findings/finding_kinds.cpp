@@ -388,7 +388,7 @@ QList<FindingKindInfo> makeKinds() {
      "Give the value on the server's command line, as +set NAME VALUE, so that it counts from "
      "the start."},
     {FindingKind::CvarTypo, "cvar-typo", Severity::Warning, "31, 38",
-     "Nothing in the game reads {name}, so {meant} stays {state}; did you mean {meant}?",
+     "Nothing in the game reads {name}, so {meant} {state}; did you mean {meant}?",
      "set rconpassword \"secret\"\n", nullptr,
      "A cvar name that nothing reads is probably a misspelling of one the game reads.",
      "set makes a cvar of any name, and the game reads only the names it knows; a misspelt one "

@@ -362,14 +362,15 @@ void ServerRun::noteTypo(int ran, int nameWord, const QByteArray& keyword) {
 void ServerRun::tellTypos() {
     for (const Typo& typo : std::as_const(m_typos)) {
         const StoredCvar* meant = m_cvars.find(typo.meant);
-        QString state = QStringLiteral("unset");
+        QString state = QStringLiteral("stays unset");
         if (meant && meant->origin.fromConfig())
-            state = QStringLiteral("as line %1 sets it")
+            state = QStringLiteral("holds only what line %1 sets")
                         .arg(m_source.placeOf(m_ran[meant->origin.ran].span.begin).line + 1);
         else if (meant && meant->value.isEmpty())
-            state = QStringLiteral("empty");
+            state = QStringLiteral("stays empty");
         else if (meant)
-            state = QStringLiteral("at %1").arg(CvarValues::spoken(meant->type, meant->value));
+            state =
+                QStringLiteral("stays at %1").arg(CvarValues::spoken(meant->type, meant->value));
         const CommandWord& name =
             m_ran[typo.origin.ran].words.words[typo.origin.firstValueWord - 1];
         m_place.onName(typo.origin, {FindingKind::CvarTypo,
