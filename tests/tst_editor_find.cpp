@@ -1,6 +1,7 @@
 #include <app/editor/editor_page.h>
 #include <app/editor/marks/mark_margin.h>
 #include <app/startup.h>
+#include <app/status_bar_arbiter.h>
 #include <cfg/file/cfg_file.h>
 #include <pages/common/colours.h>
 #include <QApplication>
@@ -274,6 +275,18 @@ private Q_SLOTS:
         QCOMPARE(selection(), (Place{5, 7, 8}));
         QCOMPARE(QApplication::focusWidget(), editor());
         QCOMPARE(m_ui.find<QLabel>("lblMatches")->text(), "2 of 2");
+    }
+
+    // F8 from the bar goes to the finding with the keyboard, so that the bar shows its sentence
+    // even while the pointer rests over the text.
+    void findingKeyFromTheBarTakesTheKeyboard() {
+        page()->setText(QStringLiteral("set sv_pure 1\nset sv_maxclients 100\n"));
+        page()->showFind();
+        QTest::keyClicks(field("edFind"), "pure");
+        QTest::keyClick(field("edFind"), Qt::Key_F8);
+        QCOMPARE(editor()->textCursor().blockNumber(), 1);
+        QCOMPARE(QApplication::focusWidget(), editor());
+        QVERIFY(m_ui.window()->statusBarArbiter()->shownText().contains("[value-refused]"));
     }
 
     void replaceOne_data() {

@@ -34,6 +34,8 @@ void FindingNavigation::goBy(bool forward) {
         if (LineMarks::hasFinding(block)) {
             m_editor->setTextCursor(QTextCursor(block));
             m_editor->centerCursor();
+            // From the find bar too: the line found is where the user goes on typing.
+            m_editor->setFocus(Qt::ShortcutFocusReason);
             announce(m_editor, SpokenFindings::of(block, *m_numbering));
             return;
         }
