@@ -3,6 +3,7 @@
 #include <app/accessibility/accessible_interfaces.h>
 #include <app/accessibility/focus_event_order.h>
 #include <app/accessibility/masked_field_events.h>
+#include <app/keyboard/context_menu_key.h>
 #include <app/keyboard/return_presses_buttons.h>
 #include <app/looks/app_appearance.h>
 #include <app/looks/program_icon.h>
@@ -29,6 +30,7 @@ void initApplication(QApplication& application) {
     tellFocusBeforeCaret();
     installAccessibleInterfaces();
     pressFocusedButtonsWithReturn(application);
+    openContextMenusWithShiftF10(application);
 }
 
 std::unique_ptr<MainWindow> startMainWindow(const QString& fileToOpen, cfg::GameVersion game) {

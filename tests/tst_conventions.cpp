@@ -2,6 +2,7 @@
 #include <pages/common/colours.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -289,6 +290,41 @@ private Q_SLOTS:
                         repeated);
         QApplication::sendEvent(button, &press);
         QCOMPARE(clicks.count(), 0);
+    }
+
+    // Shift+F10 opens the focused control's context menu, as the Menu key does: the Editor's at
+    // the text cursor, with its items for the finding there, and a field's own.
+    void shiftF10OpensTheContextMenu_data() {
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("the Editor, on a finding") << true << "ignoreOnLine:value-refused";
+        QTest::newRow("a field") << false << "Select All";
+    }
+    void shiftF10OpensTheContextMenu() {
+        QFETCH(bool, inEditor);
+        QFETCH(QString, item);
+        QWidget* control = m_ui.find<QWidget>("edCodhost");
+        if (inEditor) {
+            m_ui.click("btnFinish");
+            m_ui.editor()->setPlainText(QStringLiteral("set sv_maxclients 100\n"));
+            control = m_ui.editor();
+        }
+        control->setFocus();
+        QStringList offered;
+        QPoint at;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions())
+                offered << action->objectName() << action->text().remove(u'&').section(u'\t', 0, 0);
+            at = menu->pos();
+            menu->close();
+        });
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        // A field's menu pops up without a loop of its own: it is found once events run.
+        QTRY_VERIFY2(offered.contains(item), qPrintable(offered.join(u',')));
+        QVERIFY(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()).contains(at));
     }
 
     void focusedTextFieldShowsARing_data() {
