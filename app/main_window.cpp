@@ -1,6 +1,3 @@
-#include <app/about/about_window.h>
-#include <app/cards/page_whats_this.h>
-#include <app/edit_menu.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/marks/mark_highlighter.h>
 #include <app/editor/paste_guarded_editor.h>
@@ -8,12 +5,12 @@
 #include <app/looks/app_looks.h>
 #include <app/looks/banner.h>
 #include <app/looks/edge_anchors.h>
-#include <app/looks/menu_icons.h>
 #include <app/main_window.h>
+#include <app/menus/edit_menu.h>
+#include <app/menus/main_menus.h>
 #include <app/program_name.h>
 #include <app/settings_check/settings_check.h>
 #include <app/status_bar_arbiter.h>
-#include <app/web/web_links.h>
 #include <app/workflow/file_drop.h>
 #include <app/workflow/unsaved_work.h>
 #include <cfg/counted.h>
@@ -35,12 +32,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -110,82 +105,16 @@ MainWindow::MainWindow(pages::PageBuilding building, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenu() {
-    menuBar()->setObjectName("MainMenu1");
-    QMenu* file = addMenu("File1", "&File");
-    QAction* open =
-        addItem(file, "menuOpen", "&Open...", MenuIcons::open(), [this] { openFromDialog(); });
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_menuSave = addItem(file, "menuSave", "&Save", MenuIcons::save(), [this] { save(); });
-    m_menuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    file->addSeparator()->setObjectName("N1");
-    addItem(file, "Exit1", "E&xit", MenuIcons::exit(), [this] {
-        if (close())
-            QCoreApplication::quit();
-    });
-
-    // A page that no browser can show is told of in the status bar.
-    const auto openPage = [this](WebLinks::Page page) {
-        return [this, page] {
-            WebLinks::open(page, this, [this](const QString& told) { showCommandMessage(told); });
-        };
-    };
-    QMenu* help = addMenu("Help1", "&Help");
-    m_editMenu = new EditMenu(menuBar(), help->menuAction(), m_editorPage);
-    connect(m_editMenu, &EditMenu::gameChosen, m_editorPage->marks(), &MarkHighlighter::setGame);
-    connect(m_editMenu, &EditMenu::gameChosen, m_settingsCheck, &SettingsCheck::setGame);
-    connect(m_editMenu, &EditMenu::nextFindingOnPages, m_settingsCheck, &SettingsCheck::goToNext);
-    connect(m_editMenu, &EditMenu::previousFindingOnPages, m_settingsCheck,
-            &SettingsCheck::goToPrevious);
-    addItem(help, "SupportForum1", "Support &Forum", MenuIcons::forum(),
-            openPage(WebLinks::Page::SupportForum));
-    addItem(help, "OnlineManual1", "Online &Manual", QIcon(),
-            openPage(WebLinks::Page::OnlineManual));
-    addCardItems(help);
-
-    QMenu* about = addMenu("About1", "&About");
-    addItem(about, "Halvery1", "&Halvery", MenuIcons::home(), openPage(WebLinks::Page::MakersHome));
-    addItem(about, "AboutCoD2Tolvane1", "&About CoD2 Tolvane", MenuIcons::about(),
-            [] { showAbout(); });
-
-    // F10 opens the first menu, as on other desktop programs.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-            [this, file] { menuBar()->setActiveAction(file->menuAction()); });
-}
-
-// What a cvar does: in the Editor, for the line of the text cursor; on the pages, for a field.
-void MainWindow::addCardItems(QMenu* help) {
-    help->addSeparator()->setObjectName("N2");
-    m_menuReference = addItem(help, "menuCvarReference", "Cvar &Reference", QIcon(),
-                              [this] { m_editorPage->toggleReference(); });
-    m_menuReference->setShortcut(QKeySequence(Qt::Key_F1));
-    // Ticked while the panel is open, however it was opened or closed.
-    m_menuReference->setCheckable(true);
-    connect(m_editorPage, &EditorPage::referenceOpenChanged, m_menuReference, &QAction::setChecked);
-    auto* whatsThis = new PageWhatsThis(this, [this] { return m_editMenu->game(); });
-    addItem(help, "menuWhatsThis", "What's &This?", QIcon(), [whatsThis] {
-        whatsThis->ask();
-    })->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
-}
-
-QMenu* MainWindow::addMenu(const QString& name, const QString& title) {
-    QMenu* menu = menuBar()->addMenu(title);
-    menu->setObjectName(name);
-    return menu;
-}
-
-QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption,
-                             const QIcon& icon, const std::function<void()>& command) {
-    QAction* item = menu->addAction(icon, caption);
-    item->setObjectName(name);
-    connect(item, &QAction::triggered, this, command);
-    return item;
-}
-
-// Each showing gets a window of its own, which is why it always opens on "Support"; it is
-// freed once closed, since nothing can reach a closed About window.
-void MainWindow::showAbout() {
-    AboutWindow about;
-    about.exec();
+    m_menus = new MainMenus(this, m_editorPage, m_settingsCheck,
+                            {.open = [this] { openFromDialog(); },
+                             .save = [this] { save(); },
+                             .exit =
+                                 [this] {
+                                     if (close())
+                                         QCoreApplication::quit();
+                                 },
+                             .tell = [this](const QString& told) { showCommandMessage(told); }});
+    m_editMenu = m_menus->editMenu();
 }
 
 void MainWindow::buildPages(pages::PageBuilding building) {
@@ -264,9 +193,7 @@ void MainWindow::setState(State state) {
     setTabOpen(editorTab, generated);
     m_tabs->setCurrentIndex(generated ? editorTab : 0);
     setShownAndEnabled(m_btnSave, generated);
-    m_menuSave->setEnabled(generated);
-    m_menuReference->setEnabled(generated);
-    m_editMenu->setEditorOpen(generated);
+    m_menus->setEditorOpen(generated);
     setShownAndEnabled(m_btnFinish, !generated);
     setShownAndEnabled(m_btnRec, generated);
     for (int i = 0; i < m_pages.size(); ++i)

@@ -12,9 +12,6 @@
 #include <QList>
 #include <QMainWindow>
 
-class QAction;
-class QIcon;
-class QMenu;
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,6 +29,7 @@ namespace app {
 
 class EdgeAnchors;
 class EditMenu;
+class MainMenus;
 class EditorPage;
 class SettingsCheck;
 class StatusBarArbiter;
@@ -77,11 +75,6 @@ protected:
 
 private:
     void buildMenu();
-    void addCardItems(QMenu* help);
-    QMenu* addMenu(const QString& name, const QString& title);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QIcon& icon,
-                     const std::function<void()>& command);
-    static void showAbout();
     void buildPages(pages::PageBuilding building);
     void buildFooter(QWidget* central, EdgeAnchors& anchors);
 
@@ -127,8 +120,6 @@ private:
     QPushButton* m_btnSave = nullptr;
     QPushButton* m_btnFinish = nullptr;
     QPushButton* m_btnRec = nullptr;
-    QAction* m_menuSave = nullptr;
-    QAction* m_menuReference = nullptr;
     SaveDialog m_saveDialog{this};
     OpenDialog m_openDialog{this};
     SaveQuestion m_saveQuestion{this};
@@ -137,6 +128,7 @@ private:
     State m_state = State::Editing;
     StatusBarArbiter* m_statusBarArbiter = nullptr;
     RecreateQuestion m_recreateQuestion{this};
+    MainMenus* m_menus = nullptr;
     EditMenu* m_editMenu = nullptr;
     SettingsCheck* m_settingsCheck = nullptr;
     QString m_fileName; // last opened or saved; none before either, and after "Recreate!"

@@ -1,6 +1,6 @@
-#include <app/edit_menu.h>
 #include <app/editor/editor_page.h>
 #include <app/editor/marks/mark_highlighter.h>
+#include <app/menus/edit_menu.h>
 #include <cfg/reading/text/tolvane_comments.h>
 #include <QAction>
 #include <QActionGroup>
