@@ -144,6 +144,18 @@ private Q_SLOTS:
             mixed += QStringLiteral("a\"b;c//d e ");
         QTest::newRow("500 lines of 8 KB of quotes, ; and //")
             << QStringList(500, QStringLiteral("set g_motd \"") + mixed);
+        // Silencing costs what a comment costs: the same 50,000 lines, with comments of the
+        // check's own and then with plain ones about as long.
+        QStringList silenced;
+        QStringList commented;
+        for (int i = 0; i < 25'000; ++i) {
+            silenced << QStringLiteral("// tolvane: ignore value-refused")
+                     << QStringLiteral("set sv_maxclients 100");
+            commented << QStringLiteral("// refused: sv_maxclients above 64")
+                      << QStringLiteral("set sv_maxclients 100");
+        }
+        QTest::newRow("50,000 lines, each row after a comment that silences it") << silenced;
+        QTest::newRow("50,000 lines, each row after a plain comment") << commented;
     }
     void readWholeText() {
         QFETCH(QStringList, lines);

@@ -587,6 +587,9 @@ private Q_SLOTS:
         QTest::newRow("a thousand unknown codes")
             << "// tolvane: ignore " + QByteArray("x-y,").repeated(1000) + "\n" + refused << V1_3
             << (Kinds{IgnoreUnknownCode, ValueRefused}) << Kinds{};
+        QTest::newRow("a code longer than any, ending in a real one")
+            << "// tolvane: ignore " + QByteArray(100, 'x') + "value-refused\n" + refused << V1_3
+            << (Kinds{IgnoreUnknownCode, ValueRefused}) << Kinds{};
         QTest::newRow("silencing the comments' own findings")
             << "// tolvane: ignore-file ignore-unknown-code\n// tolvane: ignore x-y\n" + refused
             << V1_3 << Kinds{ValueRefused} << Kinds{IgnoreUnknownCode};

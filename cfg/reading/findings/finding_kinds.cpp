@@ -592,11 +592,42 @@ const FindingKindInfo& FindingKinds::of(FindingKind kind) {
 }
 
 const FindingKindInfo* FindingKinds::byCode(QStringView code) {
-    for (const FindingKindInfo& info : kinds()) {
-        if (code.compare(QLatin1StringView(info.code), Qt::CaseInsensitive) == 0)
-            return &info;
+    // Codes are ASCII: a word with any other letter names none.
+    for (const QChar c : code) {
+        if (c.unicode() > 0x7f)
+            return nullptr;
     }
-    return nullptr;
+    return byCode(QByteArrayView(code.toLatin1()));
+}
+
+// A file may silence a code on every other line: looked up by its name, without copying it,
+// rather than by a walk of the table. Codes are lower case.
+const FindingKindInfo* FindingKinds::byCode(QByteArrayView code) {
+    struct Named {
+        QByteArrayView code;
+        const FindingKindInfo* info;
+    };
+    static const QList<Named> byName = [] {
+        QList<Named> sorted;
+        for (const FindingKindInfo& info : kinds())
+            sorted.append({QByteArrayView(info.code), &info});
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Named& a, const Named& b) { return a.code < b.code; });
+        return sorted;
+    }();
+    constexpr qsizetype kLongestKept = 64;
+    if (code.size() > kLongestKept)
+        return nullptr;
+    std::array<char, kLongestKept> lowered{};
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        lowered[std::size_t(i)] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    const QByteArrayView lower(lowered.data(), code.size());
+    const auto found =
+        std::lower_bound(byName.cbegin(), byName.cend(), lower,
+                         [](const Named& named, QByteArrayView word) { return named.code < word; });
+    return found != byName.cend() && found->code == lower ? found->info : nullptr;
 }
 
 QStringList FindingKinds::nearestCodes(QStringView word, int most) {

@@ -35,6 +35,7 @@ public:
     static const FindingKindInfo& of(FindingKind kind);
     // The kind with this code, without regard to case.
     static const FindingKindInfo* byCode(QStringView code);
+    static const FindingKindInfo* byCode(QByteArrayView code);
     // The codes nearest to a word that is none, the nearest first.
     static QStringList nearestCodes(QStringView word, int most = 3);
     // Whether a word has the form of a code: cvar names never hold a hyphen.

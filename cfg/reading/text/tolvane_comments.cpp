@@ -60,6 +60,8 @@ TolvaneComments::TolvaneComments(const SourceText& source, const ShownComments& 
     : m_source(source)
     , m_comments(comments) {
     const QByteArrayView text(source.bytes());
+    // The comments come in the file's order: their lines are counted on, not looked up.
+    int line = 0;
     for (const ShownComments::Comment& comment : comments.all()) {
         if (comment.hashLine || comment.carriedOver || comment.end - comment.begin < 2 ||
             text.sliced(comment.begin, 2) != "//")
@@ -70,15 +72,16 @@ TolvaneComments::TolvaneComments(const SourceText& source, const ShownComments& 
                 .first(qMin(body.size() - at, kPrefix.size()))
                 .compare(kPrefix, Qt::CaseInsensitive) != 0)
             continue;
-        read(body, comment.begin + 2, source.placeOf(comment.begin).line);
+        while (line + 1 < source.lineCount() && source.lineStart(line + 1) <= comment.begin)
+            ++line;
+        read(body, comment.begin + 2, line);
     }
 }
 
 bool TolvaneComments::silences(FindingKind kind, int line) const {
-    if (m_inFile.contains(kind))
+    if (m_inFile.test(std::size_t(kind)))
         return true;
-    const auto onLine = m_onLine.constFind(line);
-    return onLine != m_onLine.cend() && onLine->contains(kind);
+    return line < m_onLine.size() && m_onLine[line].test(std::size_t(kind));
 }
 
 void TolvaneComments::read(QByteArrayView body, qsizetype begin, int line) {
@@ -98,12 +101,15 @@ void TolvaneComments::read(QByteArrayView body, qsizetype begin, int line) {
     if (directive.compare("game", Qt::CaseInsensitive) == 0) {
         readGame(rest, begin + directiveEnd, line);
     } else if (directive.compare("ignore", Qt::CaseInsensitive) == 0) {
-        const QSet<FindingKind> codes =
-            codesOf(rest, begin + directiveEnd, directive, begin + directiveAt);
-        if (!codes.isEmpty())
-            m_onLine[commandLineFrom(line + 1)].unite(codes);
+        const Kinds codes = codesOf(rest, begin + directiveEnd, directive, begin + directiveAt);
+        if (codes.any()) {
+            const int silenced = commandLineFrom(line + 1);
+            if (m_onLine.size() <= silenced)
+                m_onLine.resize(m_source.lineCount() + 1);
+            m_onLine[silenced] |= codes;
+        }
     } else if (directive.compare("ignore-file", Qt::CaseInsensitive) == 0) {
-        m_inFile.unite(codesOf(rest, begin + directiveEnd, directive, begin + directiveAt));
+        m_inFile |= codesOf(rest, begin + directiveEnd, directive, begin + directiveAt);
     } else {
         trouble(begin + directiveAt, begin + directiveEnd,
                 {FindingKind::TolvaneCommentUnknown, {{"word"_L1, Spoken::quoted(directive)}}});
@@ -129,9 +135,10 @@ void TolvaneComments::readGame(QByteArrayView words, qsizetype begin, int line) 
         m_game = version;
 }
 
-QSet<FindingKind> TolvaneComments::codesOf(QByteArrayView list, qsizetype begin,
-                                           QByteArrayView directive, qsizetype directiveBegin) {
-    QSet<FindingKind> kinds;
+TolvaneComments::Kinds TolvaneComments::codesOf(QByteArrayView list, qsizetype begin,
+                                                QByteArrayView directive,
+                                                qsizetype directiveBegin) {
+    Kinds kinds;
     bool namedAny = false;
     qsizetype at = 0;
     while (at < list.size()) {
@@ -144,8 +151,8 @@ QSet<FindingKind> TolvaneComments::codesOf(QByteArrayView list, qsizetype begin,
             break;
         namedAny = true;
         const QByteArrayView code = list.sliced(at, end - at);
-        if (const FindingKindInfo* kind = FindingKinds::byCode(QString::fromLatin1(code)))
-            kinds.insert(kind->kind);
+        if (const FindingKindInfo* kind = FindingKinds::byCode(code))
+            kinds.set(std::size_t(kind->kind));
         else
             trouble(begin + at, begin + end,
                     {FindingKind::IgnoreUnknownCode, {{"code"_L1, Spoken::quoted(code)}}});

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <bitset>
 #include <cfg/game_version.h>
 #include <cfg/reading/findings/finding_kind.h>
 #include <cfg/reading/findings/verdict.h>
 #include <optional>
 #include <QHash>
 #include <QList>
-#include <QSet>
 
 namespace cfg {
 
@@ -45,8 +45,10 @@ private:
     // `body` is the comment's text after its "//", which begins at `begin` of the file.
     void read(QByteArrayView body, qsizetype begin, int line);
     void readGame(QByteArrayView words, qsizetype begin, int line);
-    QSet<FindingKind> codesOf(QByteArrayView list, qsizetype begin, QByteArrayView directive,
-                              qsizetype directiveBegin);
+    // Kinds as bits rather than hashed: a file may silence a code on every other line.
+    using Kinds = std::bitset<kFindingKindCount>;
+    Kinds codesOf(QByteArrayView list, qsizetype begin, QByteArrayView directive,
+                  qsizetype directiveBegin);
     void trouble(qsizetype begin, qsizetype end, Verdict verdict);
     // The first line from `line` on that holds a command as a person reads it; the line count
     // when none does.
@@ -56,8 +58,8 @@ private:
     const ShownComments& m_comments;
     QList<int> m_commandLineFrom; // made at the first comment that needs it
     std::optional<GameVersion> m_game;
-    QSet<FindingKind> m_inFile;
-    QHash<int, QSet<FindingKind>> m_onLine;
+    Kinds m_inFile;
+    QList<Kinds> m_onLine; // by line; made at the first comment that silences a line
     QList<Trouble> m_troubles;
 };
 
