@@ -241,7 +241,7 @@ void MainWindow::createScript() {
 // The codes silenced on the pages stay silenced in the text, by its own comment, and so in the
 // file it is saved to and in the Editor, which reads the text alone.
 cfg::CfgText MainWindow::withSilencedCodes(const cfg::CfgText& script) const {
-    const QString comment = silencedCodesComment();
+    const QString comment = silencedCodesComment(m_settingsCheck->silenced());
     if (comment.isEmpty())
         return script;
     cfg::CfgText text;
@@ -250,9 +250,9 @@ cfg::CfgText MainWindow::withSilencedCodes(const cfg::CfgText& script) const {
     return text;
 }
 
-QString MainWindow::silencedCodesComment() const {
+QString MainWindow::silencedCodesComment(const QSet<cfg::FindingKind>& silenced) {
     QStringList codes;
-    for (cfg::FindingKind kind : m_settingsCheck->silenced())
+    for (cfg::FindingKind kind : silenced)
         codes.append(QString::fromLatin1(cfg::FindingKinds::of(kind).code));
     if (codes.isEmpty())
         return {};
@@ -271,20 +271,26 @@ void MainWindow::backToSettings() {
     const QString text = m_editorPage->text();
     const QStringList lines = text.split(u'\n');
     const bool takeText = m_unsavedWork->textChangedSinceStart();
-    const QList<cfg::ReadCommand> commands =
-        cfg::ConfigReader::read(text, u'\n', {.game = m_editMenu->game()}).commands;
-    pages::LineHolding holding = takeText ? pages::holdingOnceTaken(m_pages, lines, commands)
-                                          : pages::holdingOf(m_pages, lines, commands);
-    // "Create!" writes the comment of the codes ignored on the pages again.
-    holding.notHeld.removeIf([&lines, comment = silencedCodesComment()](const auto& line) {
+    const cfg::ConfigReading reading =
+        cfg::ConfigReader::read(text, u'\n', {.game = m_editMenu->game()});
+    pages::LineHolding holding = takeText
+                                     ? pages::holdingOnceTaken(m_pages, lines, reading.commands)
+                                     : pages::holdingOf(m_pages, lines, reading.commands);
+    // "Create!" writes the comment of the codes ignored on the pages again: those that a taken
+    // text silences in the whole file, or else those already ignored.
+    const QString comment =
+        silencedCodesComment(takeText ? reading.silencedInFile : m_settingsCheck->silenced());
+    holding.notHeld.removeIf([&lines, &comment](const auto& line) {
         return !comment.isEmpty() && lines.value(line.key()).trimmed() == comment;
     });
     if (!recreateDropsNothingUnasked(int(holding.notHeld.size())))
         return;
     if (settleUnsavedWork(Leaving::Recreate) == Settled::Cancelled)
         return;
-    if (takeText)
-        pages::takeValues(m_pages, commands);
+    if (takeText) {
+        pages::takeValues(m_pages, reading.commands);
+        m_settingsCheck->setSilenced(reading.silencedInFile);
+    }
     dropScript();
 }
 
@@ -395,9 +401,11 @@ void MainWindow::showOpened(const QString& path, const cfg::OpenedCfg& opened) {
 
 QString MainWindow::takeSettingsFrom(const QString& text) {
     const QStringList lines = text.split(u'\n');
-    const pages::LineHolding holding = pages::takeConfig(
-        m_pages, lines,
-        cfg::ConfigReader::read(text, u'\n', {.game = m_editMenu->game()}).commands);
+    const cfg::ConfigReading reading =
+        cfg::ConfigReader::read(text, u'\n', {.game = m_editMenu->game()});
+    const pages::LineHolding holding = pages::takeConfig(m_pages, lines, reading.commands);
+    // What the file silences in the whole of it stays silenced in what "Create!" writes.
+    m_settingsCheck->setSilenced(reading.silencedInFile);
     m_editorPage->marks()->markNotHeld(holding.toMark());
     return holding.summary();
 }

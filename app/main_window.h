@@ -6,11 +6,13 @@
 #include <app/workflow/save_question.h>
 #include <app/workflow/work_at_risk.h>
 #include <cfg/game_version.h>
+#include <cfg/reading/findings/finding_kind.h>
 #include <functional>
 #include <memory>
 #include <pages/settings_pages.h>
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
 
 class QCheckBox;
 class QPlainTextEdit;
@@ -87,7 +89,7 @@ private:
     void createScript();
     cfg::CfgText withSilencedCodes(const cfg::CfgText& script) const;
     // The comment that silences them in the text; none while no code is ignored.
-    QString silencedCodesComment() const;
+    static QString silencedCodesComment(const QSet<cfg::FindingKind>& silenced);
     // Throws the script away and opens the settings pages again, once what that would lose is
     // settled with the user.
     void backToSettings();

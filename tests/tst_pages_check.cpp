@@ -3,13 +3,16 @@
 #include <app/settings_check/settings_check.h>
 #include <app/startup.h>
 #include <app/workflow/recreate_question.h>
+#include <app/workflow/save_question.h>
 #include <pages/common/colours.h>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 #include <tests/accessibility_catcher.h>
@@ -378,6 +381,32 @@ private Q_SLOTS:
         firstLine.select(QTextCursor::LineUnderCursor);
         firstLine.removeSelectedText();
         QCOMPARE(marks->markedLines(), 2);
+
+        // "Recreate!" takes the text as it stands: without the comment, nothing is ignored.
+        m_ui.window()->saveQuestion().setNextAnswer(app::SaveQuestion::Answer::Discard);
+        m_ui.click("btnRec");
+        QVERIFY(!question.answerWaiting());
+        check()->checkNow();
+        QVERIFY(codesOn("edPlayers").contains("number-read-as"));
+        QCOMPARE(createdScript(), before);
+    }
+
+    // A file that silences a code in the whole of it keeps it silenced on the pages, and in what
+    // "Create!" writes after "Recreate!".
+    void aFileThatIgnoresACodeKeepsItIgnored() {
+        setText("edPlayers", "2.5");
+        const QString script = "// tolvane: ignore-file number-read-as\n" + createdScript();
+        QTemporaryDir folder;
+        QFile file(folder.filePath("ignoring.cfg"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(script.toLatin1()) > 0);
+        file.close();
+        m_ui.click("btnRec");
+        m_ui.window()->saveQuestion().setNextAnswer(app::SaveQuestion::Answer::Discard);
+        QVERIFY(m_ui.window()->openFile(file.fileName()));
+        m_ui.click("btnRec");
+        check()->checkNow();
+        QVERIFY(codesOn("edPlayers").isEmpty());
+        QCOMPARE(createdScript(), script);
     }
 
     // The check never changes a value: what "Create!" writes after a check is what the

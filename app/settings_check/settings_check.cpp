@@ -64,6 +64,15 @@ void SettingsCheck::silence(cfg::FindingKind kind) {
     checkNow();
 }
 
+void SettingsCheck::setSilenced(const QSet<cfg::FindingKind>& kinds) {
+    if (kinds == m_silenced)
+        return;
+    m_silenced = kinds;
+    Q_EMIT silencedChanged(m_silenced);
+    if (m_started)
+        checkNow();
+}
+
 void SettingsCheck::checkNow() {
     m_pause.stop();
     m_started = true;

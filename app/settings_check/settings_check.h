@@ -30,6 +30,9 @@ public:
     // Silences a code on every page, for as long as the program runs; "Create!" writes a comment
     // that silences it in the text.
     void silence(cfg::FindingKind kind);
+    // The codes silenced on the pages become `kinds`: those a script taken into them silences
+    // in the whole of it.
+    void setSilenced(const QSet<cfg::FindingKind>& kinds);
     const QSet<cfg::FindingKind>& silenced() const { return m_silenced; }
 
     // F8 and Shift+F8 on the settings pages: the keyboard goes to the next or the previous

@@ -116,6 +116,7 @@ ConfigReading ConfigReader::read(const QByteArray& bytes, const Options& options
 
     ConfigReading reading;
     reading.gameFromComment = ownComments.game().has_value();
+    reading.silencedInFile = ownComments.silencedInFile();
     reading.game = ownComments.game().value_or(options.game);
     const bool keepCommands = options.keep == Keep::CommandsAndFindings;
     // The game runs none of a file too large for it, so nothing else in it is told of; the

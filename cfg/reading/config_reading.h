@@ -4,6 +4,7 @@
 #include <cfg/reading/findings/finding.h>
 #include <cfg/reading/read_command.h>
 #include <QList>
+#include <QSet>
 
 namespace cfg {
 
@@ -18,6 +19,8 @@ struct ConfigReading {
     // The game version the file was read as, and whether a comment of the file named it.
     GameVersion game = GameVersion::V1_3;
     bool gameFromComment = false;
+    // The codes that the file's "ignore-file" comments silence everywhere in it.
+    QSet<FindingKind> silencedInFile;
 };
 
 } // namespace cfg

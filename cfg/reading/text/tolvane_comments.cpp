@@ -78,6 +78,15 @@ TolvaneComments::TolvaneComments(const SourceText& source, const ShownComments& 
     }
 }
 
+QSet<FindingKind> TolvaneComments::silencedInFile() const {
+    QSet<FindingKind> kinds;
+    for (int kind = 0; kind < kFindingKindCount; ++kind) {
+        if (m_inFile.test(std::size_t(kind)))
+            kinds.insert(FindingKind(kind));
+    }
+    return kinds;
+}
+
 bool TolvaneComments::silences(FindingKind kind, int line) const {
     if (m_inFile.test(std::size_t(kind)))
         return true;

@@ -5,8 +5,8 @@
 #include <cfg/reading/findings/finding_kind.h>
 #include <cfg/reading/findings/verdict.h>
 #include <optional>
-#include <QHash>
 #include <QList>
+#include <QSet>
 
 namespace cfg {
 
@@ -31,6 +31,8 @@ public:
 
     std::optional<GameVersion> game() const { return m_game; }
     bool silences(FindingKind kind, int line) const;
+    // The codes silenced in the whole file.
+    QSet<FindingKind> silencedInFile() const;
     const QList<Trouble>& troubles() const { return m_troubles; }
 
     // The comment's words as the file would hold them, for the Editor to write: "// tolvane:
