@@ -9,6 +9,7 @@
 #include <app/editor/paste_guarded_editor.h>
 #include <app/main_window.h>
 #include <app/startup.h>
+#include <bench/sample_server_rows.h>
 #include <cfg/reference/cvar_table.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,16 +24,7 @@ constexpr int kRounds = 7;
 
 // A server's rows again and again, 50,000 lines.
 QString configOf50000Lines() {
-    const QStringList rows = {
-        QStringLiteral("// Server name and info"),
-        QStringLiteral("set sv_hostname \"^1Example ^7Public ^3TDM\""),
-        QStringLiteral("sets _Admin \"Sarge\""),
-        QStringLiteral("set sv_maxclients \"24\" // 20 for SD nights"),
-        QStringLiteral("set g_gametype \"tdm\""),
-        QStringLiteral("set scr_tdm_scorelimit \"300\""),
-        QStringLiteral("set sv_mapRotation \"gametype tdm map mp_toujane map mp_carentan\""),
-        QString(),
-    };
+    const QStringList rows = sampleServerRows();
     QStringList lines;
     lines.reserve(kLines);
     for (int i = 0; i < kLines; ++i)

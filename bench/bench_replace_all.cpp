@@ -6,6 +6,7 @@
 #include <app/editor/paste_guarded_editor.h>
 #include <app/main_window.h>
 #include <app/startup.h>
+#include <bench/sample_server_rows.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -20,16 +21,7 @@ constexpr qsizetype kMebibyte = 1 << 20;
 
 // A server's rows again and again, each line ended by `lineEnd`, up to 1 MiB.
 QString configOfOneMebibyte(QChar lineEnd) {
-    const QStringList rows = {
-        QStringLiteral("// Server name and info"),
-        QStringLiteral("set sv_hostname \"^1Example ^7Public ^3TDM\""),
-        QStringLiteral("sets _Admin \"Sarge\""),
-        QStringLiteral("set sv_maxclients \"24\" // 20 for SD nights"),
-        QStringLiteral("set g_gametype \"tdm\""),
-        QStringLiteral("set scr_tdm_scorelimit \"300\""),
-        QStringLiteral("set sv_mapRotation \"gametype tdm map mp_toujane map mp_carentan\""),
-        QString(),
-    };
+    const QStringList rows = sampleServerRows();
     QString text;
     text.reserve(kMebibyte + 100);
     for (qsizetype i = 0; text.size() < kMebibyte; ++i)

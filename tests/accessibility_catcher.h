@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QAccessible>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QPointer>
 #include <QStringList>
-#include <QtGui/private/qguiapplication_p.h>
 
 // A stand-in for a screen reader's bridge, for tests: installed as the update handler before
 // the application starts, it stands behind whatever the program puts before it, and keeps what
@@ -39,10 +36,6 @@ inline void catchEvent(QAccessibleEvent* event) {
     QAccessibleInterface* accessible = event->accessibleInterface();
     g_told.append({event->object(), event->type(),
                    accessible ? accessible->role() : QAccessible::NoRole, wordsOf(accessible)});
-}
-
-inline QPlatformAccessibility* platformAccessibility() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
 }
 
 inline bool isNotificationShown(const Told& told) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <tests/accessibility_catcher.h>
+#include <tests/screen_reader_listening.h>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -21,20 +22,10 @@ class TestAnnouncements : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        // Headless, Qt passes its events on only when told that an assistive technology
-        // listens, as the platform would tell it.
-        platformAccessibility()->setActive(true);
-        // Before the application starts, so that the program's own handler passes the events on
-        // to this one, as it passes them to a screen reader's bridge.
-        QAccessible::installUpdateHandler(catchEvent);
-        app::initApplication(*qApp);
-    }
-    void cleanupTestCase() { platformAccessibility()->setActive(false); }
+    void initTestCase() { listening::listenBeforeTheProgram(catchEvent); }
+    void cleanupTestCase() { listening::stopListening(); }
     void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.openActive();
         m_ui.find<QWidget>("edCodhost")->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(m_ui.find<QWidget>("edCodhost")->hasFocus());
         g_told.clear();

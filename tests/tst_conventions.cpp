@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QTimer>
+#include <tests/screen_reader_listening.h>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -63,10 +61,6 @@ void catchTabEvents(QAccessibleEvent* event) {
     g_tabsTold.append({event->type(), event->child(), told ? told->text(QAccessible::Name) : ""});
 }
 
-QPlatformAccessibility* platformAccessibility() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
 // The tabs that assistive technology is offered, by their names, each checked to be found where
 // it is offered.
 QStringList offeredTabs(QTabBar* tabRow) {
@@ -105,13 +99,9 @@ private Q_SLOTS:
         QAccessible::installUpdateHandler(catchTabEvents);
         app::initApplication(*qApp);
     }
-    void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
-    }
+    void init() { m_ui.openActive(); }
     void cleanup() {
-        platformAccessibility()->setActive(false);
+        listening::platformBridge()->setActive(false);
         g_tabsTold.clear();
         m_ui.close();
     }
@@ -476,7 +466,7 @@ private Q_SLOTS:
     }
 
     void eventsOfATabNameItOnCreate() {
-        platformAccessibility()->setActive(true);
+        listening::platformBridge()->setActive(true);
         m_ui.click("btnFinish");
         QVERIFY(!g_tabsTold.isEmpty());
         for (const TabTold& told : std::as_const(g_tabsTold))
@@ -492,7 +482,7 @@ private Q_SLOTS:
         tabRow->setFocus();
         QTRY_VERIFY(tabRow->hasFocus());
         QCOMPARE(m_ui.tabs()->currentIndex(), 1);
-        platformAccessibility()->setActive(true);
+        listening::platformBridge()->setActive(true);
         QStringList walked;
         for (int step = 0; step < 3; ++step) {
             g_tabsTold.clear();

@@ -13,9 +13,7 @@ class TestCvarCompletion : public QObject {
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
     void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.openActive();
         m_ui.click("btnFinish");
         m_ui.editor()->clear();
         m_ui.editor()->document()->clearUndoRedoStacks();

@@ -33,11 +33,7 @@ class TestEditMenu : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
-    void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
-    }
+    void init() { m_ui.openActive(); }
     void cleanup() { m_ui.close(); }
 
     // Between File and Help; every item with its shortcut and an access key of its own.
@@ -220,7 +216,7 @@ private Q_SLOTS:
         const QString before = "set sv_fps 20\nset sv_maxclients 100\nset sv_maxclients 200";
         m_ui.editor()->setPlainText(before);
         QCOMPARE(codesIn(m_ui.editor()), (QStringList{"value-refused", "value-refused"}));
-        chooseFromContextMenu(1, item);
+        QVERIFY(!m_ui.chooseFromEditorMenu(1, item).isNull());
         QCOMPARE(m_ui.editor()->toPlainText(), text);
         const int left = item.startsWith("ignoreOnLine") ? 1 : 0;
         QCOMPARE(codesIn(m_ui.editor()).size(), left);
@@ -230,23 +226,6 @@ private Q_SLOTS:
 
 private:
     // Opens the Editor's context menu on a line and chooses an item of it by name.
-    void chooseFromContextMenu(int line, const QString& item) {
-        const QTextBlock block = m_ui.editor()->document()->findBlockByNumber(line);
-        const QPoint at = m_ui.editor()->cursorRect(QTextCursor(block)).center();
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            if (QAction* action = menu->findChild<QAction*>(item)) {
-                chosen = true;
-                action->trigger();
-            }
-            menu->close();
-        });
-        Q_EMIT m_ui.editor()->customContextMenuRequested(at);
-        QVERIFY(chosen);
-    }
 
     WindowFixture m_ui;
 };

@@ -33,9 +33,7 @@ class TestEditorCards : public QObject {
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
     void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.openActive();
         m_ui.click("btnFinish");
         QToolTip::hideText();
     }
@@ -314,13 +312,12 @@ private Q_SLOTS:
     void contextMenuOffersTheCorrection() {
         const QString text = "set sv_maxRate 25000\nset rconpassword x; set scr_sd_roundlenght 3";
         setText(text);
-        QString caption;
-        chooseFromContextMenu(1, "correctTypo:scr_sd_roundlength", &caption);
-        QCOMPARE(caption, "Change scr_sd_roundlenght to scr_sd_roundlength");
+        QCOMPARE(m_ui.chooseFromEditorMenu(1, "correctTypo:scr_sd_roundlength"),
+                 "Change scr_sd_roundlenght to scr_sd_roundlength");
         QCOMPARE(m_ui.editor()->toPlainText(),
                  "set sv_maxRate 25000\nset rconpassword x; set scr_sd_roundlength 3");
-        chooseFromContextMenu(1, "correctTypo:rcon_password", &caption);
-        QCOMPARE(caption, "Change rconpassword to rcon_password");
+        QCOMPARE(m_ui.chooseFromEditorMenu(1, "correctTypo:rcon_password"),
+                 "Change rconpassword to rcon_password");
         QCOMPARE(m_ui.editor()->toPlainText(),
                  "set sv_maxRate 25000\nset rcon_password x; set scr_sd_roundlength 3");
         m_ui.editor()->undo();
@@ -376,25 +373,6 @@ private:
         QHelpEvent help(QEvent::ToolTip, point, m_ui.editor()->viewport()->mapToGlobal(point));
         QApplication::sendEvent(m_ui.editor()->viewport(), &help);
         return QToolTip::text();
-    }
-
-    void chooseFromContextMenu(int line, const QString& item, QString* caption) {
-        const QTextBlock block = m_ui.editor()->document()->findBlockByNumber(line);
-        const QPoint at = m_ui.editor()->cursorRect(QTextCursor(block)).center();
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            if (QAction* action = menu->findChild<QAction*>(item)) {
-                chosen = true;
-                *caption = action->text();
-                action->trigger();
-            }
-            menu->close();
-        });
-        Q_EMIT m_ui.editor()->customContextMenuRequested(at);
-        QVERIFY(chosen);
     }
 
     WindowFixture m_ui;

@@ -6,13 +6,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
-#include <QtGui/private/qguiapplication_p.h>
+#include <tests/screen_reader_listening.h>
 #include <tests/window_fixture.h>
 
 using app::WebLinks;
@@ -90,7 +88,7 @@ private Q_SLOTS:
     // As the program builds it.
     void init() { reopen(pages::PageBuilding::WhenFirstShown); }
     void cleanup() {
-        platformAccessibility()->setActive(false);
+        listening::platformBridge()->setActive(false);
         g_events.clear();
         m_ui.close();
     }
@@ -464,12 +462,9 @@ private:
 
     // Qt passes its events on only while an assistive technology listens, which it learns
     // from the platform; headless, the test says so itself, as Qt's own tests do.
-    static QPlatformAccessibility* platformAccessibility() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
     static void listenAsAScreenReader() {
         g_events.clear();
-        platformAccessibility()->setActive(true);
+        listening::platformBridge()->setActive(true);
     }
     static int eventsOf(QObject* object, QAccessible::Event type) {
         return static_cast<int>(

@@ -1,10 +1,8 @@
 #include <app/startup.h>
 #include <QAccessible>
 #include <QApplication>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QTabBar>
-#include <QtGui/private/qguiapplication_p.h>
+#include <tests/screen_reader_listening.h>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -19,10 +17,6 @@ QList<Told> g_told;
 // Stands where a screen reader's bridge stands: after whatever the program puts before it.
 void catchEvent(QAccessibleEvent* event) {
     g_told.append({event->object(), event->type()});
-}
-
-QPlatformAccessibility* platformAccessibility() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
 }
 
 bool movesCaretOrSelection(QAccessible::Event type) {
@@ -77,20 +71,10 @@ class TestPageChangeEvents : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        // Headless, Qt passes its events on only when told that an assistive technology
-        // listens, as the platform would tell it.
-        platformAccessibility()->setActive(true);
-        // Before the application starts, so that the program's own handler passes the events on
-        // to this one, as it passes them to a screen reader's bridge.
-        QAccessible::installUpdateHandler(catchEvent);
-        app::initApplication(*qApp);
-    }
-    void cleanupTestCase() { platformAccessibility()->setActive(false); }
+    void initTestCase() { listening::listenBeforeTheProgram(catchEvent); }
+    void cleanupTestCase() { listening::stopListening(); }
     void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.openActive();
         g_told.clear();
     }
     void cleanup() {

@@ -31,11 +31,7 @@ class TestPageWhatsThis : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { app::initApplication(*qApp); }
-    void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
-    }
+    void init() { m_ui.openActive(); }
     void cleanup() {
         QWhatsThis::leaveWhatsThisMode();
         QWhatsThis::hideText();

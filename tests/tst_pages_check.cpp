@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <tests/accessibility_catcher.h>
+#include <tests/screen_reader_listening.h>
 #include <tests/window_fixture.h>
 
 using namespace catcher;
@@ -52,16 +53,10 @@ class TestPagesCheck : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        platformAccessibility()->setActive(true);
-        QAccessible::installUpdateHandler(catchEvent);
-        app::initApplication(*qApp);
-    }
-    void cleanupTestCase() { platformAccessibility()->setActive(false); }
+    void initTestCase() { listening::listenBeforeTheProgram(catchEvent); }
+    void cleanupTestCase() { listening::stopListening(); }
     void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.openActive();
         g_told.clear();
     }
     void cleanup() {
@@ -123,8 +118,8 @@ private Q_SLOTS:
     // The server-info string is read as a whole: a finding about it stands on the page's strip,
     // since no one control made it too long.
     void theWholeScriptsFindingsStandOnTheStrip() {
-        for (const QString& field : {"edAdmin", "edAdmin2", "edMail", "edMail2", "edIRC", "edIRC2",
-                                     "edSite", "edSite2", "edTeamspeak", "edLocation"})
+        for (const char* field : {"edAdmin", "edAdmin2", "edMail", "edMail2", "edIRC", "edIRC2",
+                                  "edSite", "edSite2", "edTeamspeak", "edLocation"})
             setText(field, QString(120, u'x'));
         check()->checkNow();
         const app::PageCheck& found = check()->lastCheck();

@@ -4,9 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <QtGui/private/qguiapplication_p.h>
+#include <tests/screen_reader_listening.h>
 #include <tests/window_fixture.h>
 
 namespace {
@@ -93,10 +91,6 @@ const QList<EditCase> kEdits = {
     {"set as an opened config sets it", Edit::SetByProgram, "", kSecret, kSecret},
 };
 
-QPlatformAccessibility* platformAccessibility() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
 // The characters of `among` that `text` holds, each once and in order of code.
 QString charactersOf(const QString& text, const QString& among) {
     QString found;
@@ -119,24 +113,13 @@ class TestPasswordFieldEvents : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        // Headless, Qt passes its events on only when told that an assistive technology
-        // listens, as the platform would tell it.
-        platformAccessibility()->setActive(true);
-        // Installed before the application starts, so that the catcher stands behind whatever
-        // the program installs, where the platform's bridge stands when it runs; it stays there
-        // to the end, so there is nothing to put back.
-        QAccessible::installUpdateHandler(catchEvent);
-        app::initApplication(*qApp);
-    }
+    void initTestCase() { listening::listenBeforeTheProgram(catchEvent); }
     void cleanupTestCase() {
-        platformAccessibility()->setActive(false);
+        listening::stopListening();
         g_told.clear();
     }
     void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.openActive();
         // The page's controls are made when it is first shown.
         m_ui.tabs()->setCurrentIndex(1);
         g_told.clear();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <tests/accessibility_catcher.h>
+#include <tests/screen_reader_listening.h>
 #include <tests/window_fixture.h>
 
 // What the program says to a screen reader as it shows it: the findings F8 reaches, and every
@@ -12,16 +13,12 @@ class TestSpokenMessages : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        platformAccessibility()->setActive(true);
-        QAccessible::installUpdateHandler(catchEvent);
-        app::initApplication(*qApp);
+        listening::listenBeforeTheProgram(catchEvent);
         QVERIFY(m_dir.isValid());
     }
-    void cleanupTestCase() { platformAccessibility()->setActive(false); }
+    void cleanupTestCase() { listening::stopListening(); }
     void init() {
-        m_ui.open();
-        QApplication::setActiveWindow(m_ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(m_ui.window()));
+        m_ui.openActive();
         g_told.clear();
     }
     void cleanup() {

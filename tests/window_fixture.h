@@ -9,13 +9,17 @@
 #include <pages/page_definitions.h>
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 #include <vector>
 
 // The rows that a page writes with every control as it starts.
@@ -69,6 +73,31 @@ public:
     void open(cfg::GameVersion game = cfg::GameVersion::V1_3) {
         m_window = app::startMainWindow({}, game);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    // The same, with the window active, as a user's window is: keys and focus reach it.
+    void openActive() {
+        open();
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+    // Opens the Editor's context menu on `line`, as a right click there does, and triggers its
+    // item named `item`. Returns the item's caption; none when the menu held no such item.
+    QString chooseFromEditorMenu(int line, const QString& item) {
+        const QTextBlock block = editor()->document()->findBlockByNumber(line);
+        const QPoint at = editor()->cursorRect(QTextCursor(block)).center();
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (QAction* action = menu->findChild<QAction*>(item)) {
+                caption = action->text();
+                action->trigger();
+            }
+            menu->close();
+        });
+        Q_EMIT editor()->customContextMenuRequested(at);
+        return caption;
     }
     // Only for tests of that way of building: every page's controls made with the window.
     void openWithEveryPageBuiltAtOnce() {

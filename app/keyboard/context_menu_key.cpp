@@ -1,8 +1,8 @@
+#include <app/keyboard/application_filter.h>
 #include <app/keyboard/context_menu_key.h>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace app {
@@ -42,11 +42,7 @@ protected:
 } // namespace
 
 void openContextMenusWithShiftF10(QApplication& application) {
-    static QPointer<QObject> installed;
-    if (installed)
-        return;
-    installed = new ContextMenuKey(&application);
-    application.installEventFilter(installed);
+    installApplicationFilter<ContextMenuKey>(application);
 }
 
 } // namespace app

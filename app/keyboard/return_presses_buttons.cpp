@@ -1,7 +1,7 @@
+#include <app/keyboard/application_filter.h>
 #include <app/keyboard/return_presses_buttons.h>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -41,11 +41,7 @@ protected:
 } // namespace
 
 void pressFocusedButtonsWithReturn(QApplication& application) {
-    static QPointer<QObject> installed;
-    if (installed)
-        return;
-    installed = new ReturnPressesButtons(&application);
-    application.installEventFilter(installed);
+    installApplicationFilter<ReturnPressesButtons>(application);
 }
 
 } // namespace app
